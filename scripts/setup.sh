@@ -1,0 +1,16 @@
+# Sourced by test.sh and run.sh: installs the build tools that are missing.
+# apt-get update runs only when something has to be installed.
+setup_missing=()
+command -v cmake >/dev/null 2>&1 || setup_missing+=(cmake)
+command -v g++ >/dev/null 2>&1 || setup_missing+=(g++)
+command -v make >/dev/null 2>&1 || setup_missing+=(make)
+[ -f /usr/include/gtest/gtest.h ] || setup_missing+=(libgtest-dev)
+[ -f /usr/include/benchmark/benchmark.h ] || setup_missing+=(libbenchmark-dev)
+if [ "${#setup_missing[@]}" -gt 0 ]; then
+  echo "== installing: ${setup_missing[*]}"
+  setup_sudo=""
+  [ "$(id -u)" -eq 0 ] || setup_sudo="sudo"
+  ${setup_sudo} apt-get update
+  DEBIAN_FRONTEND=noninteractive ${setup_sudo} apt-get install -y --no-install-recommends "${setup_missing[@]}"
+fi
+unset setup_missing setup_sudo

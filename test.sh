@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: a plain tree, a tree
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and a tree with
+# ThreadSanitizer for the tests that exercise threads.
+set -euo pipefail
+cd "$(dirname "$0")"
+source ./scripts/setup.sh
+
+jobs="${JOBS:-$(nproc)}"
+
+run_tree() {
+  local dir="$1" label="$2"; shift 2
+  echo "== ${label}: configuring ${dir}"
+  cmake -S . -B "${dir}" -DPLAYER_WERROR=ON "$@" >/dev/null
+  echo "== ${label}: building"
+  cmake --build "${dir}" -j "${jobs}"
+}
+
+run_tests() {
+  local dir="$1" label="$2"; shift 2
+  echo "== ${label}: testing"
+  ctest --test-dir "${dir}" --output-on-failure -j "${jobs}" "$@"
+}
+
+run_tree build "plain"
+run_tests build "plain"
+
+run_tree build-asan "address+undefined" -DPLAYER_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build-asan "address+undefined"
+
+run_tree build-tsan "thread" -DPLAYER_SANITIZE=thread -DPLAYER_THREADED_TESTS_ONLY=ON \
+  -DPLAYER_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  run_tests build-tsan "thread" -L threaded --no-tests=ignore
+
+echo "== all trees passed"
