@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pitch/PlayMode.h"
+#include "pitch/Stamina.h"
 #include "pitch/Vec2.h"
 
 // World: the true state of one match: ball, the 22 player slots, team
@@ -64,10 +65,7 @@ struct PlayerState {
   double bodyNext = 0.0; // set by turn, committed at the next step
   double neckNext = 0.0; // set by turn_neck, committed at the next step
 
-  double stamina = 8000.0;
-  double effort = 1.0;
-  double recovery = 1.0;
-  double capacity = 130600.0;
+  StaminaState energy;
 
   ViewWidth viewWidth = ViewWidth::Normal;
   ViewQuality viewQuality = ViewQuality::High;

@@ -1,0 +1,98 @@
+#include "pitch/PitchOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace pitch {
+
+namespace {
+
+bool parseInt(const char* text, long lo, long hi, long& out) {
+  if (text == nullptr || *text == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+} // namespace
+
+const char* PitchOptions::usage() {
+  return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
+         "             [--kickoff-wait N] [--log FILE] [-h]\n"
+         "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
+         "  --half-cycles N   cycles of one half (default 3000)\n"
+         "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
+         "                    sense_body and receive steps scale with it\n"
+         "  --seed N          seed of all randomness (default: from the clock)\n"
+         "  --no-noise        no movement, kick or player type randomness\n"
+         "  --kickoff-wait N  kick off N cycles after the first registration even if the\n"
+         "                    teams are not complete (default: wait for 22 players)\n"
+         "  --log FILE        game log path (default pitch.rcg)\n"
+         "  -h                this help\n";
+}
+
+bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    long v = 0;
+    if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+      help = true;
+    } else if (std::strcmp(arg, "--no-noise") == 0) {
+      noNoise = true;
+    } else if (std::strcmp(arg, "--port") == 0) {
+      if (!parseInt(value, 0, 65535, v)) {
+        error = "--port needs a port number 0..65535";
+        return false;
+      }
+      port = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--half-cycles") == 0) {
+      if (!parseInt(value, 1, 1000000, v)) {
+        error = "--half-cycles needs a number of cycles 1..1000000";
+        return false;
+      }
+      halfCycles = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--step-ms") == 0) {
+      if (!parseInt(value, 5, 10000, v)) {
+        error = "--step-ms needs a cycle length of 5..10000 ms";
+        return false;
+      }
+      stepMs = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--seed") == 0) {
+      if (!parseInt(value, 0, 4294967295L, v)) {
+        error = "--seed needs a number 0..4294967295";
+        return false;
+      }
+      seed = static_cast<std::uint32_t>(v);
+      seedGiven = true;
+      ++i;
+    } else if (std::strcmp(arg, "--kickoff-wait") == 0) {
+      if (!parseInt(value, 0, 1000000, v)) {
+        error = "--kickoff-wait needs a number of cycles 0..1000000";
+        return false;
+      }
+      kickoffWait = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--log") == 0) {
+      if (value == nullptr || *value == '\0') {
+        error = "--log needs a file name";
+        return false;
+      }
+      logPath = value;
+      ++i;
+    } else {
+      error = std::string("unknown option ") + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace pitch

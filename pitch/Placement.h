@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pitch/World.h"
+
+// Placement: the referee's relocations of players: back into the outer
+// area, out of the opponents' half and the centre circle at kick-offs, away
+// from the ball at set plays, out of the penalty area at goal kicks.
+namespace pitch {
+
+class PitchRandom;
+class PlayerTypes;
+
+class Placement {
+public:
+  // Players outside the outer area go to its nearest edge (velocity kept).
+  static void keepInOuterArea(World& world);
+  // Kick-off rules: players in the opponents' half go back (to a random spot
+  // of their own half before kick-off, to the half-way line in kick-off
+  // modes); the side not kicking off leaves the centre circle.
+  static void kickOffPositions(World& world, int kickingSide, bool beforeKickOff,
+                               const PlayerTypes& types, PitchRandom& random);
+  // Players of `side` (0: everybody) within 9.15 m of the ball go to that
+  // distance with velocity and acceleration zeroed.
+  static void clearFromBall(World& world, int side, const PlayerTypes& types);
+  // Players of `side` inside the penalty area at the goal of `areaSide` leave it.
+  static void clearPenaltyArea(World& world, int side, int areaSide, const PlayerTypes& types);
+  // True if `p` lies in the penalty area of the goal of `side` (+margin).
+  static bool inPenaltyArea(const Vec2& p, int side, double margin);
+};
+
+} // namespace pitch
