@@ -36,6 +36,10 @@ bool FormationReader::read(std::istream& is) {
                 << " characters\n";
     }
   }
+  if (reader.hasFailed()) {
+    std::cerr << "(Formations::readFormations) Could not read file '" << m_strFile << "'\n";
+    return false; // a block cut short by a read error is not applied
+  }
   if (m_iLineInBlock != LINE_FORMATION && m_bBlockGood) applyBlock();
   return m_bAllRead;
 }

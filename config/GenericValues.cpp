@@ -149,6 +149,10 @@ bool GenericValues::readValues(const char* strFile, const char* strSeparator) {
       bAllRead = false;
     }
   }
+  if (reader.hasFailed()) {
+    std::cerr << "(GenericValues::readValues) Could not read file '" << strFile << "'\n";
+    return false;
+  }
   return bAllRead;
 }
 

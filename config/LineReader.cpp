@@ -29,3 +29,7 @@ bool LineReader::readLine() {
   ++m_iLineNr;
   return true;
 }
+
+bool LineReader::hasFailed() const {
+  return m_is.bad();
+}

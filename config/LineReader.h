@@ -20,6 +20,8 @@ public:
   const char* getLine() const { return m_strLine; }
   bool isTooLong() const { return m_bTooLong; }
   int getLineNr() const { return m_iLineNr; }
+  // Whether the input broke down (a folder, a device error) rather than ended.
+  bool hasFailed() const;
 
 private:
   std::istream& m_is;

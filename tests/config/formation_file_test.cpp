@@ -192,6 +192,12 @@ TEST(FormationFile, TheConstructorReportsAMissingOrBadFile) {
   EXPECT_DOUBLE_EQ(homeX0(bad, 2), -41);
 
   testing::internal::CaptureStderr();
+  Formations folder(dir.path().c_str(), FT_PLAY, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "(Formations::readFormations) Could not read file '" + dir.path().string() +
+                "'\n(Formations::Formations) Error reading file\n");
+
+  testing::internal::CaptureStderr();
   Formations none(nullptr, FT_PLAY, 0);
   EXPECT_FALSE(none.readFormations(nullptr));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),

@@ -102,6 +102,10 @@ TEST(GenericValuesReadValues, AMissingFileIsReported) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "(GenericValues::readValues) Could not open file '" + strFile + "'\n");
   testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.readValues(dir.path().c_str(), ":"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "(GenericValues::readValues) Could not read file '" + dir.path().string() + "'\n");
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(store.readValues(nullptr, ":"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "(GenericValues::readValues) Could not open file '(null)'\n");
