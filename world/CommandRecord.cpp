@@ -1,0 +1,48 @@
+#include "world/CommandRecord.h"
+
+#include <iostream>
+
+CommandRecord::CommandRecord() {
+  for (int i = 0; i < NR_COMMANDS; ++i)
+    m_queuedCommands[i].m_commandType = static_cast<CommandT>(i);
+}
+
+bool CommandRecord::setNrOfCommands(CommandT c, int n) {
+  if (!isValid(c)) return false;
+  m_bPerformedCommands[c] = (n != m_iCommandCounters[c]);
+  m_iCommandCounters[c] = n;
+  return true;
+}
+
+int CommandRecord::getNrOfCommands(CommandT c) const {
+  return isValid(c) ? m_iCommandCounters[c] : 0;
+}
+
+bool CommandRecord::isPerformed(CommandT c) const {
+  return isValid(c) && m_bPerformedCommands[c];
+}
+
+bool CommandRecord::processQueuedCommands(SoccerCommand* commands, int iNr, Time now) {
+  if (iNr > MAX_SENT) {
+    std::cerr << "(WorldModel::setQueuedCommands) queuedCommands array cannot "
+              << "contain so many commands!\n";
+    return false;
+  }
+  for (int i = 0; i < iNr; ++i) {
+    commands[i].m_time = now;
+    if (isValid(commands[i].m_commandType))
+      m_queuedCommands[commands[i].m_commandType] = commands[i];
+  }
+  return true;
+}
+
+const SoccerCommand& CommandRecord::getQueuedCommand(CommandT c) const {
+  return m_queuedCommands[isValid(c) ? c : CMD_ILLEGAL];
+}
+
+bool CommandRecord::isQueuedActionPerformed(Time timeSense) const {
+  const Time timePrevious = timeSense - 1;
+  for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c)
+    if (m_queuedCommands[c].m_time == timePrevious && !m_bPerformedCommands[c]) return false;
+  return true;
+}

@@ -1,0 +1,337 @@
+#ifndef WORLD_WORLD_MODEL_H
+#define WORLD_WORLD_MODEL_H
+
+#include "config/Formations.h"
+#include "config/HeteroPlayerSettings.h"
+#include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "geometry/Circle.h"
+#include "geometry/Line.h"
+#include "geometry/Rect.h"
+#include "geometry/VecPosition.h"
+#include "soccer/SoccerCommand.h"
+#include "soccer/SoccerTypes.h"
+#include "soccer/Time.h"
+#include "world/AgentObject.h"
+#include "world/BallObject.h"
+#include "world/FixedObject.h"
+#include "world/PlayerObject.h"
+#include "world/SenseInbox.h"
+#include "world/Stamina.h"
+
+#include <iosfwd>
+
+// The one shared picture of the game, always in the team's own frame: the own
+// goal at x = -52.5, the opponents' at x = 52.5, whichever side the team
+// really plays on. It holds a record for the ball, every flag, line and goal,
+// every teammate and opponent and the agent itself, and answers questions
+// about them.
+//
+// Threads: the message thread and the command sender never touch the model
+// directly; they record what the server says (and what was sent) in the
+// inbox (getInbox()). The main thread waits for new information, takes the
+// inbox over in one locked step (applySensoryInput) and from then on reads
+// and writes the model alone. Every method of the class, except getInbox()
+// and waitForNewInformation(), belongs to the main thread.
+//
+// The operations live in files by concern: the store (WorldModel.cpp and
+// WorldModelStore*.cpp), the hand-over with the inbox (WorldModelSync.cpp)
+// and the queries (WorldModelQueries.cpp); perception, update,
+// localisation, estimation and prediction add theirs in files of their own.
+class WorldModel {
+public:
+  static constexpr int MAX_TEAMMATES = 11;
+  static constexpr int MAX_OPPONENTS = 11;
+  static constexpr int MAX_UNKNOWN_PLAYERS = 22;
+  static constexpr int MAX_FLAGS = 55;
+  static constexpr int MAX_LINES = 4;
+  static constexpr int MAX_PARTICLES = 100;
+  static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
+  static constexpr int MAX_MSG = static_cast<int>(SenseData::MAX_MSG);
+
+  WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs);
+  // A copy of everything except the inbox and the team-graphic
+  // acknowledgements; the copy gets an inbox of its own.
+  explicit WorldModel(const WorldModel* wm);
+  WorldModel(const WorldModel&) = delete;
+  WorldModel& operator=(const WorldModel&) = delete;
+  ~WorldModel() = default;
+
+  // --- hand-over (WorldModelSync.cpp) ----------------------------------------
+  SenseInbox& getInbox() { return m_inbox; }
+  // Waits for a body sense or visual message for at most "server_time_out"
+  // seconds; false when nothing came (the server is gone).
+  bool waitForNewInformation();
+  // Takes over, under the inbox's lock, everything the other threads
+  // recorded since the last call: times, identity, body sense, command
+  // counters and commands sent, raw texts, parameters, player types, the
+  // team-talk message and the events in arrival order. Returns whether a new
+  // body sense arrived since the last call.
+  bool applySensoryInput();
+  // Publishes the few values the message thread reads of the model.
+  void publishForMessageThread();
+
+  // --- record lookup ------------------------------------------------------------
+  Object* getObjectPtrFromType(ObjectT o);
+  const Object* getObjectPtrFromType(ObjectT o) const;
+
+  // --- times and identity -------------------------------------------------------
+  Time getTimeLastSeeMessage() const { return m_timeLastSeeMessage; }
+  bool setTimeLastSeeMessage(Time time);
+  Time getTimeLastSenseMessage() const { return m_timeLastSenseMessage; }
+  bool setTimeLastSenseMessage(Time time);
+  Time getTimeLastSeeGlobalMessage() const { return m_timeLastSeeMessage; }
+  bool setTimeLastSeeGlobalMessage(Time time) { return setTimeLastSeeMessage(time); }
+  bool setTimeLastCatch(Time time);
+  bool setTimeLastTackle(Time time);
+  bool setTimeLastRefereeMessage(Time time);
+  Time getTimeLastRefereeMessage() const { return m_timeLastRefereeMessage; }
+  Time getCurrentTime() const;
+  int getCurrentCycle() const { return getCurrentTime().getTime(); }
+  bool isTimeStopped() const { return getCurrentTime().isStopped(); }
+  bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
+  int getTimeSinceLastCatch() const;
+  int getTimeSinceLastTackle() const;
+
+  int getPlayerNumber() const { return m_iPlayerNumber; }
+  bool setPlayerNumber(int i);
+  SideT getSide() const { return m_sideSide; }
+  bool setSide(SideT side);
+  const char* getOurTeamName() const { return m_strTeamName; }
+  // Also tells the message thread, which matches names in messages with it.
+  bool setOurTeamName(const char* str);
+  const char* getOppTeamName() const { return m_strOpponentTeamName; }
+  bool setOppTeamName(const char* str);
+  PlayModeT getPlayMode() const { return m_playMode; }
+  bool setPlayMode(PlayModeT pm);
+  int getGoalDiff() const { return m_iGoalDiff; }
+  int addOneToGoalDiff();
+  int subtractOneFromGoalDiff();
+  Time getTimeCheckBall() const { return m_timeCheckBall; }
+  bool setTimeCheckBall(Time time);
+  BallStatusT getCheckBallStatus() const { return m_bsCheckBall; }
+  bool setCheckBallStatus(BallStatusT bs);
+  ObjectT getAgentObjectType() const { return m_agent.getType(); }
+  bool setAgentObjectType(ObjectT o);
+  VecPosition getLastPointedSite() const { return m_posPointedSite; }
+  // A copy of the record of a player type; an unknown record for an index
+  // beyond the store.
+  HeteroPlayerSettings getInfoHeteroPlayer(int iIndex) const;
+  int getNrHeteroPlayerTypes() const { return MAX_HETERO_TYPES; }
+  bool isHeteroPlayerTypeKnown(int iIndex) const;
+  // Copies the values of a player type into the server parameters, so that
+  // every later computation uses them. False for an unknown type.
+  bool updateSSToHeteroPlayerType(int iIndex);
+
+  // --- commands -----------------------------------------------------------------
+  bool setNrOfCommands(CommandT c, int n);
+  int getNrOfCommands(CommandT c) const;
+  bool processQueuedCommands(SoccerCommand* commands, int iNr);
+  bool isQueuedActionPerformed() const;
+  const SoccerCommand& getQueuedCommand(CommandT c) const;
+
+  // --- penalties ----------------------------------------------------------------
+  int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
+  bool setPlayerForPenalty(int i);
+  SideT getSidePenalty() const { return m_sidePenalty; }
+  bool setSidePenalty(SideT side);
+  bool setNextPlayerForPenalty();
+  bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
+  VecPosition getPenaltyPoint(SideT side) const;
+  bool isObjectInPenaltyPoint(ObjectT o) const;
+
+  // --- the agent ------------------------------------------------------------------
+  double getAgentBodyAngleRelToNeck() const { return m_agent.getBodyAngleRelToNeck(); }
+  double getAgentGlobalNeckAngle() const { return m_agent.getGlobalNeckAngle(); }
+  double getAgentGlobalBodyAngle() const { return m_agent.getGlobalBodyAngle(); }
+  Stamina getAgentStamina() const { return m_agent.getStamina(); }
+  TiredNessT getAgentTiredNess() const;
+  double getAgentEffort() const { return m_agent.getStamina().getEffort(); }
+  VecPosition getAgentGlobalVelocity() const { return m_agent.getGlobalVelocity(); }
+  double getAgentSpeed() const { return m_agent.getSpeed(); }
+  VecPosition getAgentGlobalPosition() const { return m_agent.getGlobalPosition(); }
+  ViewAngleT getAgentViewAngle() const { return m_agent.getViewAngle(); }
+  ViewQualityT getAgentViewQuality() const { return m_agent.getViewQuality(); }
+  double getAgentViewFrequency(ViewAngleT va = VA_ILLEGAL, ViewQualityT vq = VQ_ILLEGAL) const;
+
+  // --- the ball -------------------------------------------------------------------
+  VecPosition getBallPos() const { return getGlobalPosition(OBJECT_BALL); }
+  VecPosition getBallVelocity() const { return m_ball.getGlobalVelocity(); }
+  double getBallSpeed() const { return m_ball.getSpeed(); }
+  double getBallDirection() const { return m_ball.getGlobalVelocity().getDirection(); }
+  SideT getBallLastKicked() const { return m_ball.getLastKicked(); }
+
+  // --- any object -----------------------------------------------------------------
+  VecPosition getGlobalPosition(ObjectT o) const;
+  Time getTimeGlobalPosition(ObjectT o) const;
+  VecPosition getGlobalVelocity(ObjectT o) const;
+  Time getTimeGlobalVelocity(ObjectT o) const;
+  double getRelativeDistance(ObjectT o) const;
+  VecPosition getRelativePosition(ObjectT o) const;
+  double getRelativeAngle(ObjectT o, bool bWithBody = false) const;
+  double getGlobalBodyAngle(ObjectT o) const;
+  double getGlobalNeckAngle(ObjectT o) const;
+  Time getTimeGlobalAngles(ObjectT o) const;
+  double getGlobalAngle(ObjectT o) const;
+  double getConfidence(ObjectT o) const;
+  bool isKnownPlayer(ObjectT o) const;
+  Time getTimeLastSeen(ObjectT o) const;
+  Time getTimeChangeInformation(ObjectT o) const;
+  bool setIsKnownPlayer(ObjectT o, bool b);
+  bool setTimeLastSeen(ObjectT o, Time time);
+
+  // --- goals and goalkeepers ------------------------------------------------------
+  VecPosition getPosOpponentGoal() const;
+  VecPosition getPosOwnGoal() const;
+  double getRelDistanceOpponentGoal() const;
+  double getRelAngleOpponentGoal() const;
+  ObjectT getOppGoalieType() const;
+  ObjectT getOwnGoalieType() const;
+
+  // --- play modes (PM_ILLEGAL: the current one) -----------------------------------
+  bool isKickOffUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isKickOffThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isKickInUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isKickInThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isCornerKickUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isCornerKickThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isGoalKickUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isGoalKickThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isIndirectFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isIndirectFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isFreeKickFaultUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isFreeKickFaultThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isBackPassUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isBackPassThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isOffsideUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isOffsideThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltySetupUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltySetupThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyReadyUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyReadyThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyTakenUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyTakenThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenaltyThem(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPenalty(PlayModeT pm = PM_ILLEGAL) const;
+  bool isBeforeKickOff(PlayModeT pm = PM_ILLEGAL) const;
+  bool isPause(PlayModeT pm = PM_ILLEGAL) const;
+  bool isDeadBallUs(PlayModeT pm = PM_ILLEGAL) const;
+  bool isDeadBallThem(PlayModeT pm = PM_ILLEGAL) const;
+
+  // --- set iteration (dConf -1.0: the default threshold) --------------------------
+  ObjectT iterateObjectStart(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
+  ObjectT iterateObjectNext(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
+  void iterateObjectDone(int& iIndex) const;
+
+  // --- queries (WorldModelQueries.cpp) --------------------------------------------
+  bool isConfidenceGood(ObjectT o) const;
+  bool isConfidenceVeryGood(ObjectT o) const;
+  Time getTimeFromConfidence(double dConf) const;
+
+  // --- output (WorldModelShow.cpp) ------------------------------------------------
+  void show(std::ostream& os) const;
+  void show(ObjectSetT set, std::ostream& os) const;
+  void show(ObjectT o, std::ostream& os) const;
+  void showQueuedCommands(std::ostream& os) const;
+  void logObjectInformation(int iLogLevel, ObjectT o) const;
+
+  // --- counters the main loop reports at shutdown ---------------------------------
+  int getNrHoles() const { return m_iNrHoles; }
+  int getNrTeammatesSeen() const { return m_iNrTeammatesSeen; }
+  int getNrOpponentsSeen() const { return m_iNrOpponentsSeen; }
+
+  // --- raw texts taken over from the inbox ----------------------------------------
+  const char* getLastSeeMessage() const { return m_strLastSeeMessage; }
+  const char* getLastSenseMessage() const { return m_strLastSenseMessage; }
+  const char* getLastHearMessage() const { return m_strLastHearMessage; }
+  const char* getPlayerMessage() const { return m_strPlayerMsg; }
+  int getPlayerMessageSender() const { return m_iMessageSender; }
+  Time getTimePlayerMessage() const { return m_timePlayerMsg; }
+  bool getTeamGraphicOk(int iX, int iY) const;
+  int getTeamGraphicOkCount() const { return m_iTeamGraphicOkCount; }
+
+  ServerSettings* getServerSettings() const { return m_serverSettings; }
+  PlayerSettings* getPlayerSettings() const { return m_playerSettings; }
+  Formations* getFormations() const { return m_formations; }
+
+private:
+  // Copies the body sense of the inbox into the agent object.
+  void applyAgentSense(const AgentSense& sense);
+  void applyEvent(const SenseEvent& ev);
+  // The ball and players of a global visual message (and the ball after a
+  // goal); other objects are ignored.
+  bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
+                            double dBodyAngle, double dNeckAngle);
+  bool processCatchedBall(RefereeMessageT rm, Time time);
+  // True when `pm` is the own (bUs) or the opponents' variant of the pair
+  // (left, right); never with an unknown side.
+  bool isSideMode(PlayModeT pm, PlayModeT pmLeft, PlayModeT pmRight, bool bUs) const;
+  PlayModeT currentIfIllegal(PlayModeT pm) const { return pm == PM_ILLEGAL ? m_playMode : pm; }
+  void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
+
+  ServerSettings* m_serverSettings;
+  PlayerSettings* m_playerSettings;
+  HeteroPlayerSettings m_heteroPlayerTypes[MAX_HETERO_TYPES];
+  bool m_bHeteroPlayerKnown[MAX_HETERO_TYPES] = {};
+  Formations* m_formations;
+
+  Time m_timeLastSeeMessage{-1, 0};
+  Time m_timeLastSenseMessage{0, 1};
+  Time m_timeLastCatch{-1, 0};
+  Time m_timeLastTackle{-1, 0};
+  Time m_timeLastRefereeMessage{-1, 0};
+
+  char m_strTeamName[64] = "";
+  char m_strOpponentTeamName[64] = "Opponent";
+  int m_iPlayerNumber = -1;
+  SideT m_sideSide = SIDE_ILLEGAL;
+  SideT m_sidePenalty = SIDE_ILLEGAL;
+  int m_iPlayerForPenalty = 11;
+  PlayModeT m_playMode = PM_BEFORE_KICK_OFF;
+  int m_iGoalDiff = 0;
+
+  BallObject m_ball;
+  AgentObject m_agent;
+  PlayerObject m_teammates[MAX_TEAMMATES];
+  PlayerObject m_opponents[MAX_OPPONENTS];
+  PlayerObject m_unknownPlayers[MAX_UNKNOWN_PLAYERS];
+  int m_iNrUnknownPlayers = 0;
+  FixedObject m_flags[MAX_FLAGS];
+  FixedObject m_lines[MAX_LINES];
+
+  VecPosition m_particlesPosAgent[MAX_PARTICLES];
+  VecPosition m_particlesPosBall[MAX_PARTICLES];
+  VecPosition m_particlesVelBall[MAX_PARTICLES];
+
+  CommandRecord m_commands;
+
+  Time m_timeCheckBall{-1, 0};
+  BallStatusT m_bsCheckBall = BS_ILLEGAL;
+
+  char m_strPlayerMsg[MAX_MSG + 1] = "";
+  int m_iCycleMsg = -1;
+  Time m_timePlayerMsg{-1, 0};
+  int m_iMessageSender = 0;
+  VecPosition m_posPointedSite;
+
+  bool m_bWasCollision = false;
+  bool m_bPerformedKick = false;
+  int m_iNrHoles = 0;
+  int m_iNrOpponentsSeen = 0;
+  int m_iNrTeammatesSeen = 0;
+
+  char m_strLastSeeMessage[MAX_MSG + 1] = "";
+  char m_strLastSenseMessage[MAX_MSG + 1] = "";
+  char m_strLastHearMessage[MAX_MSG + 1] = "";
+  unsigned m_iSeeMessageCount = 0;
+
+  bool m_bTeamGraphicOk[32][8] = {};
+  int m_iTeamGraphicOkCount = 0;
+
+  SenseInbox m_inbox;
+};
+
+#endif

@@ -1,0 +1,306 @@
+// Plain store operations of the world model: times, identity, commands,
+// penalties and the accessors by object.
+#include "world/WorldModel.h"
+
+#include <cstdio>
+#include <iostream>
+
+// --- times and identity -----------------------------------------------------
+
+bool WorldModel::setTimeLastSeeMessage(Time time) {
+  m_timeLastSeeMessage = time;
+  return true;
+}
+
+bool WorldModel::setTimeLastSenseMessage(Time time) {
+  m_timeLastSenseMessage = time;
+  return true;
+}
+
+bool WorldModel::setTimeLastCatch(Time time) {
+  m_timeLastCatch = time;
+  return true;
+}
+
+bool WorldModel::setTimeLastTackle(Time time) {
+  m_timeLastTackle = time;
+  return true;
+}
+
+bool WorldModel::setTimeLastRefereeMessage(Time time) {
+  m_timeLastRefereeMessage = time;
+  return true;
+}
+
+Time WorldModel::getCurrentTime() const {
+  return m_iPlayerNumber != 0 ? m_timeLastSenseMessage : m_timeLastSeeMessage;
+}
+
+int WorldModel::getTimeSinceLastCatch() const {
+  if (m_timeLastCatch.getTime() == -1) return 1000;
+  return m_timeLastSenseMessage - m_timeLastCatch;
+}
+
+int WorldModel::getTimeSinceLastTackle() const {
+  if (m_timeLastTackle.getTime() == -1) return 1000;
+  return m_timeLastSenseMessage - m_timeLastTackle;
+}
+
+bool WorldModel::setPlayerNumber(int i) {
+  m_iPlayerNumber = i;
+  return true;
+}
+
+bool WorldModel::setSide(SideT side) {
+  m_sideSide = side;
+  return true;
+}
+
+bool WorldModel::setOurTeamName(const char* str) {
+  std::snprintf(m_strTeamName, sizeof(m_strTeamName), "%s", str != nullptr ? str : "");
+  m_inbox.access()->setOurTeamName(m_strTeamName);
+  return true;
+}
+
+bool WorldModel::setOppTeamName(const char* str) {
+  std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s",
+                str != nullptr ? str : "");
+  return true;
+}
+
+bool WorldModel::setPlayMode(PlayModeT pm) {
+  m_playMode = pm;
+  const bool bOwnGoalKick = (pm == PM_GOAL_KICK_LEFT && m_sideSide == SIDE_LEFT) ||
+                            (pm == PM_GOAL_KICK_RIGHT && m_sideSide == SIDE_RIGHT);
+  if (bOwnGoalKick) {
+    m_timeLastCatch = m_timeLastSenseMessage;
+    m_timeLastTackle = m_timeLastSenseMessage;
+  }
+  return true;
+}
+
+int WorldModel::addOneToGoalDiff() {
+  return ++m_iGoalDiff;
+}
+
+int WorldModel::subtractOneFromGoalDiff() {
+  return --m_iGoalDiff;
+}
+
+bool WorldModel::setTimeCheckBall(Time time) {
+  m_timeCheckBall = time;
+  return true;
+}
+
+bool WorldModel::setCheckBallStatus(BallStatusT bs) {
+  m_bsCheckBall = bs;
+  return true;
+}
+
+bool WorldModel::setAgentObjectType(ObjectT o) {
+  return m_agent.setType(o);
+}
+
+HeteroPlayerSettings WorldModel::getInfoHeteroPlayer(int iIndex) const {
+  if (iIndex < 0 || iIndex >= MAX_HETERO_TYPES) return HeteroPlayerSettings();
+  return m_heteroPlayerTypes[iIndex];
+}
+
+bool WorldModel::isHeteroPlayerTypeKnown(int iIndex) const {
+  return iIndex >= 0 && iIndex < MAX_HETERO_TYPES && m_bHeteroPlayerKnown[iIndex];
+}
+
+bool WorldModel::updateSSToHeteroPlayerType(int iIndex) {
+  if (!isHeteroPlayerTypeKnown(iIndex) || m_serverSettings == nullptr) {
+    std::cerr << "(WorldModel::updateSSToHeteroPlayerType) unknown player type " << iIndex << "\n";
+    return false;
+  }
+  const HeteroPlayerSettings& pt = m_heteroPlayerTypes[iIndex];
+  ServerSettings& ss = *m_serverSettings;
+  ss.setPlayerSpeedMax(pt.getPlayerSpeedMax());
+  ss.setStaminaIncMax(pt.getStaminaIncMax());
+  ss.setPlayerDecay(pt.getPlayerDecay());
+  ss.setInertiaMoment(pt.getInertiaMoment());
+  ss.setDashPowerRate(pt.getDashPowerRate());
+  ss.setPlayerSize(pt.getPlayerSize());
+  ss.setKickableMargin(pt.getKickableMargin());
+  ss.setKickRand(pt.getKickRand());
+  ss.setExtraStamina(pt.getExtraStamina());
+  ss.setEffortMax(pt.getEffortMax());
+  ss.setEffortMin(pt.getEffortMin());
+  return true;
+}
+
+// --- commands -----------------------------------------------------------------
+
+bool WorldModel::setNrOfCommands(CommandT c, int n) {
+  return m_commands.setNrOfCommands(c, n);
+}
+
+int WorldModel::getNrOfCommands(CommandT c) const {
+  return m_commands.getNrOfCommands(c);
+}
+
+bool WorldModel::processQueuedCommands(SoccerCommand* commands, int iNr) {
+  return m_commands.processQueuedCommands(commands, iNr, getCurrentTime());
+}
+
+bool WorldModel::isQueuedActionPerformed() const {
+  return m_commands.isQueuedActionPerformed(m_timeLastSenseMessage);
+}
+
+const SoccerCommand& WorldModel::getQueuedCommand(CommandT c) const {
+  return m_commands.getQueuedCommand(c);
+}
+
+// --- penalties ------------------------------------------------------------------
+
+bool WorldModel::setPlayerForPenalty(int i) {
+  m_iPlayerForPenalty = i;
+  return true;
+}
+
+bool WorldModel::setSidePenalty(SideT side) {
+  m_sidePenalty = side;
+  return true;
+}
+
+bool WorldModel::setNextPlayerForPenalty() {
+  if (--m_iPlayerForPenalty <= 0) m_iPlayerForPenalty = 11;
+  return true;
+}
+
+VecPosition WorldModel::getPenaltyPoint(SideT side) const {
+  return side == m_sideSide ? VecPosition(-41.5, 0.0) : VecPosition(41.5, 0.0);
+}
+
+bool WorldModel::isObjectInPenaltyPoint(ObjectT o) const {
+  return Circle(getPenaltyPoint(m_sidePenalty), 3.0).isInside(getGlobalPosition(o));
+}
+
+// --- the agent --------------------------------------------------------------------
+
+TiredNessT WorldModel::getAgentTiredNess() const {
+  return m_agent.getStamina().getTiredNess(m_serverSettings->getRecoverDecThr(),
+                                           m_serverSettings->getStaminaMax());
+}
+
+double WorldModel::getAgentViewFrequency(ViewAngleT va, ViewQualityT vq) const {
+  return getViewFrequency(va == VA_ILLEGAL ? getAgentViewAngle() : va,
+                          vq == VQ_ILLEGAL ? getAgentViewQuality() : vq);
+}
+
+// --- any object ----------------------------------------------------------------------
+
+VecPosition WorldModel::getGlobalPosition(ObjectT o) const {
+  if (SoccerTypes::isFlag(o))
+    return SoccerTypes::getGlobalPositionFlag(o, m_sideSide, m_serverSettings->getGoalWidth());
+  const Object* obj = getObjectPtrFromType(o);
+  if (obj == nullptr) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+  return obj->getGlobalPosition();
+}
+
+Time WorldModel::getTimeGlobalPosition(ObjectT o) const {
+  const Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr ? obj->getTimeGlobalPosition() : Time(UnknownTime, 0);
+}
+
+namespace {
+
+const DynamicObject* asDynamic(const Object* obj, ObjectT o) {
+  const bool bMoves = o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o) ||
+                      o == OBJECT_TEAMMATE_GOALIE || o == OBJECT_OPPONENT_GOALIE;
+  return bMoves ? static_cast<const DynamicObject*>(obj) : nullptr;
+}
+
+const PlayerObject* asPlayer(const Object* obj, ObjectT o) {
+  const bool bPlayer =
+      SoccerTypes::isKnownPlayer(o) || o == OBJECT_TEAMMATE_GOALIE || o == OBJECT_OPPONENT_GOALIE;
+  return bPlayer ? static_cast<const PlayerObject*>(obj) : nullptr;
+}
+
+} // namespace
+
+VecPosition WorldModel::getGlobalVelocity(ObjectT o) const {
+  const DynamicObject* obj = asDynamic(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getGlobalVelocity()
+                        : VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+}
+
+Time WorldModel::getTimeGlobalVelocity(ObjectT o) const {
+  const DynamicObject* obj = asDynamic(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getTimeGlobalVelocity() : Time(UnknownTime, 0);
+}
+
+double WorldModel::getRelativeDistance(ObjectT o) const {
+  const Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr ? obj->getRelativeDistance() : UnknownDoubleValue;
+}
+
+VecPosition WorldModel::getRelativePosition(ObjectT o) const {
+  const Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr ? obj->getRelativePosition()
+                        : VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+}
+
+double WorldModel::getRelativeAngle(ObjectT o, bool bWithBody) const {
+  const Object* obj = getObjectPtrFromType(o);
+  if (obj == nullptr) return UnknownAngleValue;
+  double dAngle = obj->getRelativeAngle();
+  if (bWithBody) dAngle -= getAgentBodyAngleRelToNeck();
+  return VecPosition::normalizeAngle(dAngle);
+}
+
+double WorldModel::getGlobalBodyAngle(ObjectT o) const {
+  const PlayerObject* obj = asPlayer(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getGlobalBodyAngle() : UnknownAngleValue;
+}
+
+double WorldModel::getGlobalNeckAngle(ObjectT o) const {
+  const PlayerObject* obj = asPlayer(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getGlobalNeckAngle() : UnknownAngleValue;
+}
+
+Time WorldModel::getTimeGlobalAngles(ObjectT o) const {
+  const PlayerObject* obj = asPlayer(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getTimeGlobalAngles() : Time(-1, 0);
+}
+
+double WorldModel::getGlobalAngle(ObjectT o) const {
+  if (!SoccerTypes::isLine(o)) return UnknownAngleValue;
+  return SoccerTypes::getGlobalAngleLine(o, m_sideSide);
+}
+
+double WorldModel::getConfidence(ObjectT o) const {
+  const Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr ? obj->getConfidence(getCurrentTime()) : 0.0;
+}
+
+bool WorldModel::isKnownPlayer(ObjectT o) const {
+  const PlayerObject* obj = asPlayer(getObjectPtrFromType(o), o);
+  return obj != nullptr && obj->getIsKnownPlayer();
+}
+
+Time WorldModel::getTimeLastSeen(ObjectT o) const {
+  const Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr ? obj->getTimeLastSeen() : Time(-1, 0);
+}
+
+Time WorldModel::getTimeChangeInformation(ObjectT o) const {
+  const DynamicObject* obj = asDynamic(getObjectPtrFromType(o), o);
+  return obj != nullptr ? obj->getTimeChangeInformation() : Time(-1, 0);
+}
+
+bool WorldModel::setIsKnownPlayer(ObjectT o, bool b) {
+  PlayerObject* obj = const_cast<PlayerObject*>(asPlayer(getObjectPtrFromType(o), o));
+  return obj != nullptr && obj->setIsKnownPlayer(b);
+}
+
+bool WorldModel::setTimeLastSeen(ObjectT o, Time time) {
+  Object* obj = getObjectPtrFromType(o);
+  return obj != nullptr && obj->setTimeLastSeen(time);
+}
+
+bool WorldModel::getTeamGraphicOk(int iX, int iY) const {
+  return iX >= 0 && iX < 32 && iY >= 0 && iY < 8 && m_bTeamGraphicOk[iX][iY];
+}

@@ -1,0 +1,144 @@
+// The hand-over from the message thread and the command sender to the main
+// thread.
+#include "world/WorldModel.h"
+
+#include "frame/Logger.h"
+
+#include <cstdio>
+#include <cstring>
+
+bool WorldModel::waitForNewInformation() {
+  return m_inbox.waitForNewInformation(m_playerSettings->getServerTimeOut());
+}
+
+bool WorldModel::applySensoryInput() {
+  SenseInbox::Access in = m_inbox.access();
+  const bool bNewSense = in->getTimeLastSenseMessage() != m_timeLastSenseMessage;
+
+  // Step 1: identity and times, as the messages set them.
+  m_iPlayerNumber = in->getPlayerNumber();
+  m_sideSide = in->getSide();
+  m_agent.setType(in->getAgentObjectType());
+  std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s", in->getOppTeamName());
+  m_timeLastSenseMessage = in->getTimeLastSenseMessage();
+  m_timeLastSeeMessage = in->getTimeLastSeeMessage();
+  m_timeLastRefereeMessage = in->getTimeLastRefereeMessage();
+  m_sidePenalty = in->getSidePenalty();
+  m_timeCheckBall = in->getTimeCheckBall();
+  m_bsCheckBall = in->getCheckBallStatus();
+
+  // Step 2: parameters and player types come before anything that uses them.
+  for (int i = 0; i < in->getNrPendingParams(); ++i) {
+    const PendingParam& param = in->getPendingParam(i);
+    m_serverSettings->setValue(param.strName, param.strValue);
+  }
+  for (int i = 0; i < MAX_HETERO_TYPES; ++i)
+    if (in->isHeteroPlayerPending(i)) {
+      m_heteroPlayerTypes[i] = in->getHeteroPlayer(i);
+      m_bHeteroPlayerKnown[i] = true;
+    }
+
+  // Step 3: the body sense and the command bookkeeping.
+  if (bNewSense) applyAgentSense(in->getAgentSense());
+  m_commands = in->getCommands();
+
+  // Step 4: the events, in the order the messages announced them.
+  if (in->getNrDroppedEvents() > 0)
+    Log.log(1, "(WorldModel::applySensoryInput) %d events lost", in->getNrDroppedEvents());
+  for (int i = 0; i < in->getNrEvents(); ++i)
+    applyEvent(in->getEvent(i));
+
+  // Step 5: the raw texts and the team-talk message.
+  if (in->getSeeMessageCount() != m_iSeeMessageCount) {
+    std::memcpy(m_strLastSeeMessage, in->getLastSeeMessage(), sizeof(m_strLastSeeMessage));
+    m_iSeeMessageCount = in->getSeeMessageCount();
+  }
+  std::memcpy(m_strLastSenseMessage, in->getLastSenseMessage(), sizeof(m_strLastSenseMessage));
+  std::memcpy(m_strLastHearMessage, in->getLastHearMessage(), sizeof(m_strLastHearMessage));
+  if (in->getTimePlayerMessage() != m_timePlayerMsg || in->getPlayerMessageCycle() != m_iCycleMsg) {
+    std::memcpy(m_strPlayerMsg, in->getPlayerMessage(), sizeof(m_strPlayerMsg));
+    m_iCycleMsg = in->getPlayerMessageCycle();
+    m_timePlayerMsg = in->getTimePlayerMessage();
+    m_iMessageSender = in->getPlayerMessageSender();
+  }
+  for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < 8; ++y)
+      m_bTeamGraphicOk[x][y] = in->getTeamGraphicOk(x, y);
+  m_iTeamGraphicOkCount = in->getTeamGraphicOkCount();
+
+  in->clearApplied();
+  return bNewSense;
+}
+
+void WorldModel::publishForMessageThread() {
+  const double dBallDist = getRelativeDistance(OBJECT_BALL);
+  m_inbox.access()->setBallRelativeDistance(dBallDist);
+}
+
+void WorldModel::applyAgentSense(const AgentSense& sense) {
+  Stamina stamina = m_agent.getStamina();
+  stamina.setStamina(sense.dStamina);
+  stamina.setEffort(sense.dEffort);
+  m_agent.setStamina(stamina);
+  m_agent.setViewQuality(sense.viewQuality);
+  m_agent.setViewAngle(sense.viewAngle);
+  m_agent.setSpeedRelToNeck(VecPosition(sense.dSpeed, sense.dSpeedDir, POLAR));
+  m_agent.setBodyAngleRelToNeck(sense.dHeadAngle);
+}
+
+void WorldModel::applyEvent(const SenseEvent& ev) {
+  switch (ev.kind) {
+  case SenseEvent::PLAY_MODE:
+    setPlayMode(ev.playMode);
+    break;
+  case SenseEvent::GOAL_DIFF:
+    if (ev.iValue > 0)
+      addOneToGoalDiff();
+    else
+      subtractOneFromGoalDiff();
+    break;
+  case SenseEvent::SEE_GLOBAL:
+    processSeeGlobalInfo(ev.object, ev.time, ev.pos, ev.vel, ev.dBody, ev.dNeck);
+    break;
+  case SenseEvent::CATCH:
+    processCatchedBall(ev.refereeMessage, ev.time);
+    break;
+  case SenseEvent::NEXT_PENALTY_PLAYER:
+    setNextPlayerForPenalty();
+    break;
+  case SenseEvent::CHANGE_PLAYER_TYPE:
+    updateSSToHeteroPlayerType(ev.iValue);
+    break;
+  }
+}
+
+bool WorldModel::processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
+                                      double dBodyAngle, double dNeckAngle) {
+  if (o == OBJECT_ILLEGAL) return false;
+  if (SoccerTypes::isKnownPlayer(o)) {
+    PlayerObject* player = static_cast<PlayerObject*>(getObjectPtrFromType(o));
+    if (player == nullptr) return false;
+    player->setTimeLastSeen(time);
+    player->setGlobalPosition(pos, time);
+    player->setGlobalVelocity(vel, time);
+    player->setGlobalBodyAngle(dBodyAngle, time);
+    player->setGlobalNeckAngle(VecPosition::normalizeAngle(dBodyAngle + dNeckAngle), time);
+    player->setIsKnownPlayer(true);
+    return true;
+  }
+  if (o == OBJECT_BALL) {
+    m_ball.setTimeLastSeen(time);
+    m_ball.setGlobalPosition(pos, time);
+    m_ball.setGlobalVelocity(vel, time);
+    return true;
+  }
+  return false;
+}
+
+bool WorldModel::processCatchedBall(RefereeMessageT rm, Time time) {
+  if ((rm == REFC_GOALIE_CATCH_BALL_LEFT && m_sideSide == SIDE_LEFT) ||
+      (rm == REFC_GOALIE_CATCH_BALL_RIGHT && m_sideSide == SIDE_RIGHT))
+    m_timeLastCatch = time;
+  m_ball.setGlobalVelocity(VecPosition(0.0, 0.0), getCurrentTime());
+  return true;
+}
