@@ -15,10 +15,13 @@
 #include "world/AgentObject.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
+#include "world/FlagSighting.h"
 #include "world/PlayerObject.h"
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
+#include "world/UniformRandom.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 // The one shared picture of the game, always in the team's own frame: the own
@@ -231,6 +234,63 @@ public:
   bool isConfidenceVeryGood(ObjectT o) const;
   Time getTimeFromConfidence(double dConf) const;
 
+  // --- prediction (WorldModelPrediction.cpp) --------------------------------------
+  // Noise-free simulation of the server's motion and stamina model with the
+  // default player type's values. The predicted state lives in the caller's
+  // variables; the model itself never changes.
+  // Applies one command of any kind; the result is always false.
+  bool predictStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
+                                double* angBody, double* angNeck, Stamina* sta) const;
+  // The same starting from the agent's current state; true.
+  bool predictAgentStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
+                                     double* angBody, double* angNeck, Stamina* sta) const;
+  VecPosition predictAgentPosAfterCommand(SoccerCommand com) const;
+  // One cycle of a dash of `dPower` in global direction `dDir`; `sta` may be
+  // null (effort 1, no stamina bookkeeping).
+  void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
+                             double dDir) const;
+  void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel,
+                             double* angBody, double* angNeck, Stamina* sta) const;
+  void predictStaminaAfterDash(double dPower, Stamina* sta) const;
+  VecPosition predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower = 100,
+                                      VecPosition* vel = nullptr) const;
+  VecPosition predictAgentPos(int iCycles, int iDashPower) const;
+  int predictNrCyclesToPoint(ObjectT o, VecPosition posTo, double angTurnSetting) const;
+  int predictNrCyclesToObject(ObjectT objFrom, ObjectT objTo) const;
+  bool isCollisionAfterDash(SoccerCommand com) const;
+  VecPosition predictBallPosAfterCommand(SoccerCommand com) const;
+  bool predictIsFeelableAfterCommand(SoccerCommand com, ObjectT o) const;
+
+  // --- self-localisation (WorldModelLocalization.cpp, WorldModelQuantize.cpp) -----
+  // The agent's position, velocity and neck direction from the last visual
+  // message. False when the particles found no agreement with the flags (the
+  // pairs of flags decided) or when no flag was in view (the prediction
+  // stands).
+  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
+  // Fallback from the distance circles of pairs of flags; false when no pair
+  // gave a position, in which case the out-parameters keep the prediction.
+  bool calculateStateAgent2(VecPosition* posAgent, VecPosition* velAgent, double* angNeck) const;
+  void initParticlesAgent(double angNeck);
+  void initParticlesAgent(VecPosition pos);
+  int checkParticlesAgent(double angNeck);
+  void updateParticlesAgent(VecPosition vel, bool bAfterSense);
+  VecPosition averageParticles(const VecPosition* particles, int iNr) const;
+  void resampleParticlesAgent(int iNr);
+  VecPosition calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const;
+  double calculateAngleAgentWithPos(VecPosition pos) const;
+  const VecPosition* getParticlesAgent() const { return m_particlesPosAgent; }
+  // The particle filters draw from this source; the same seed repeats a run.
+  void setRandomSeed(std::uint64_t iSeed) { m_random.seed(iSeed); }
+  // Inverse quantisation: the interval of true values that the server
+  // reports as `dOutput`.
+  static bool getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,
+                                         double x2);
+  static bool getMinMaxDirChange(double dOutput, double* dMin, double* dMax, double x);
+  static bool getMinMaxDistChange(double dOutput, double dDist, double* dMin, double* dMax,
+                                  double x1, double xDist1, double xDist2);
+  static double invQuantizeMin(double dOutput, double x);
+  static double invQuantizeMax(double dOutput, double x);
+
   // --- output (WorldModelShow.cpp) ------------------------------------------------
   void show(std::ostream& os) const;
   void show(ObjectSetT set, std::ostream& os) const;
@@ -330,6 +390,19 @@ private:
 
   bool m_bTeamGraphicOk[32][8] = {};
   int m_iTeamGraphicOkCount = 0;
+
+  // --- self-localisation state and helpers (WorldModelLocalization.cpp) ----------
+  // The flags and goals of the last visual message with their distance
+  // intervals, in ObjectT order; returns how many were written.
+  int collectVisibleFlags(FlagSighting* sightings) const;
+  // The line of the last visual message seen furthest away, or OBJECT_ILLEGAL.
+  ObjectT getFurthestVisibleLine() const;
+  // Keeps the particles that agree with one sighting; returns how many.
+  int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
+  // The shift last applied to the particles, taken back when a visual message
+  // replaces the guess made after the body sense.
+  VecPosition m_velParticlesLastShift;
+  UniformRandom m_random;
 
   SenseInbox m_inbox;
 };

@@ -1,0 +1,299 @@
+// Self-localisation: the agent's global position, velocity and neck
+// direction from the quantised relative positions of the flags and lines of
+// the last visual message. A particle filter over positions does the work;
+// pairs of flags are the fallback when no particle agrees with what was
+// seen.
+#include "world/WorldModel.h"
+
+#include "frame/Logger.h"
+#include "geometry/Angles.h"
+
+#include <cmath>
+
+namespace {
+
+// Threshold of the set iteration that admits what the last visual message
+// showed.
+constexpr double SEEN_NOW = 1.0;
+// Flags are reported with whole degrees; a particle may differ by this much
+// from a perceived direction (rounding plus the neck's own rounding).
+constexpr double MAX_DIR_DEVIATION = 1.0;
+// The distance cell after the logarithmic one.
+constexpr double DIST_STEP = 0.1;
+
+// A flag reported at distance 0 keeps no direction in its record (the
+// relative position is a vector of length 0), so only its distance counts.
+bool hasDirection(const FlagSighting& flag) {
+  return flag.dDist >= DIST_STEP;
+}
+
+} // namespace
+
+// --- what the last visual message showed -------------------------------------------
+
+int WorldModel::collectVisibleFlags(FlagSighting* sightings) const {
+  const double dStepL = m_serverSettings->getQuantizeStepL();
+  int iNr = 0;
+  int iIndex = -1;
+  for (ObjectT o = iterateObjectStart(iIndex, OBJECT_SET_FLAGS, SEEN_NOW);
+       o != OBJECT_ILLEGAL && iNr < MAX_FLAGS;
+       o = iterateObjectNext(iIndex, OBJECT_SET_FLAGS, SEEN_NOW)) {
+    const Object* flag = getObjectPtrFromType(o);
+    FlagSighting& s = sightings[iNr++];
+    s.obj = o;
+    s.posGlobal = getGlobalPosition(o);
+    s.dDist = flag->getRelativeDistance();
+    s.dDir = flag->getRelativeAngle();
+    getMinMaxDistQuantizeValue(s.dDist, &s.dMinDist, &s.dMaxDist, dStepL, DIST_STEP);
+  }
+  iterateObjectDone(iIndex);
+  return iNr;
+}
+
+ObjectT WorldModel::getFurthestVisibleLine() const {
+  ObjectT objFurthest = OBJECT_ILLEGAL;
+  double dFurthest = -1000.0;
+  int iIndex = -1;
+  for (ObjectT o = iterateObjectStart(iIndex, OBJECT_SET_LINES, SEEN_NOW); o != OBJECT_ILLEGAL;
+       o = iterateObjectNext(iIndex, OBJECT_SET_LINES, SEEN_NOW)) {
+    const double dDist = getRelativeDistance(o);
+    if (dDist > dFurthest) {
+      dFurthest = dDist;
+      objFurthest = o;
+    }
+  }
+  iterateObjectDone(iIndex);
+  return objFurthest;
+}
+
+// --- the particle filter ------------------------------------------------------------
+
+void WorldModel::initParticlesAgent(double angNeck) {
+  FlagSighting flags[MAX_FLAGS];
+  const int iNrFlags = collectVisibleFlags(flags);
+  if (iNrFlags == 0) {
+    Log.log(21, "(WorldModel::%s) no flag in last see message", "initParticlesAgent");
+    return;
+  }
+  const FlagSighting* nearest = &flags[0];
+  for (int i = 1; i < iNrFlags; ++i)
+    if (flags[i].dDist < nearest->dDist) nearest = &flags[i];
+
+  // Seen from the flag, the agent lies in the opposite direction of the
+  // flag; spread the particles over the whole distance cell and over the
+  // two degrees the rounded direction leaves open.
+  const double angFromFlag = VecPosition::normalizeAngle(nearest->dDir + 180.0 + angNeck);
+  const double dSpan = nearest->dMaxDist - nearest->dMinDist;
+  for (VecPosition& particle : m_particlesPosAgent) {
+    const double dDist = nearest->dMinDist + m_random.next() * dSpan;
+    const double dAng = angFromFlag - 1.0 + 2.0 * m_random.next();
+    particle = nearest->posGlobal + VecPosition(dDist, dAng, POLAR);
+  }
+}
+
+void WorldModel::initParticlesAgent(VecPosition pos) {
+  for (VecPosition& particle : m_particlesPosAgent)
+    particle = pos;
+}
+
+int WorldModel::filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr) {
+  const double angGlobal = flag.dDir + angNeck;
+  const bool bUseDir = hasDirection(flag);
+  int iKept = 0;
+  for (int i = 0; i < iNr; ++i) {
+    const VecPosition toFlag = flag.posGlobal - m_particlesPosAgent[i];
+    const double dDist = toFlag.getMagnitude();
+    if (dDist <= flag.dMinDist || dDist >= flag.dMaxDist) continue;
+    if (bUseDir && std::fabs(VecPosition::normalizeAngle(toFlag.getDirection() - angGlobal)) >
+                       MAX_DIR_DEVIATION)
+      continue;
+    m_particlesPosAgent[iKept++] = m_particlesPosAgent[i];
+  }
+  return iKept;
+}
+
+int WorldModel::checkParticlesAgent(double angNeck) {
+  FlagSighting flags[MAX_FLAGS];
+  const int iNrFlags = collectVisibleFlags(flags);
+  if (iNrFlags == 0) return 0;
+  int iNr = MAX_PARTICLES;
+  for (int f = 0; f < iNrFlags && iNr > 0; ++f)
+    iNr = filterParticlesWithFlag(flags[f], angNeck, iNr);
+  return iNr;
+}
+
+void WorldModel::updateParticlesAgent(VecPosition vel, bool bAfterSense) {
+  // After a visual message the measured motion replaces the guess made after
+  // the body sense, so a second message in the same cycle moves nothing.
+  const VecPosition shift = bAfterSense ? vel : vel - m_velParticlesLastShift;
+  for (VecPosition& particle : m_particlesPosAgent)
+    particle += shift;
+  m_velParticlesLastShift = vel;
+}
+
+VecPosition WorldModel::averageParticles(const VecPosition* particles, int iNr) const {
+  if (particles == nullptr || iNr <= 0) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+  double dX = 0.0;
+  double dY = 0.0;
+  for (int i = 0; i < iNr; ++i) {
+    dX += particles[i].getX();
+    dY += particles[i].getY();
+  }
+  return VecPosition(dX / iNr, dY / iNr);
+}
+
+void WorldModel::resampleParticlesAgent(int iNr) {
+  if (iNr <= 0) return;
+  if (iNr > MAX_PARTICLES) iNr = MAX_PARTICLES;
+  for (int i = iNr; i < MAX_PARTICLES; ++i) {
+    int iFrom = static_cast<int>(m_random.next() * iNr);
+    if (iFrom >= iNr) iFrom = iNr - 1;
+    m_particlesPosAgent[i] = m_particlesPosAgent[iFrom];
+  }
+}
+
+// --- the agent's state ----------------------------------------------------------------
+
+bool WorldModel::calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent,
+                                     double* angNeck) {
+  if (posAgent == nullptr || velAgent == nullptr || angNeck == nullptr) return false;
+
+  // Step 1: the neck from the line seen furthest away (its perpendicular is
+  // the most precise direction), else what the model holds.
+  const ObjectT line = getFurthestVisibleLine();
+  if (line == OBJECT_ILLEGAL) {
+    Log.log(21, "(WorldModel::%s) no line in last see message", "calculateStateAgent");
+    *angNeck = getAgentGlobalNeckAngle();
+  } else {
+    *angNeck = VecPosition::normalizeAngle(getGlobalAngle(line) - getRelativeAngle(line));
+  }
+
+  // Step 2: the particles follow the distance covered in the last cycle.
+  const VecPosition velRelNeck = m_agent.getSpeedRelToNeck();
+  *velAgent = velRelNeck;
+  velAgent->rotate(*angNeck);
+  *velAgent /= m_serverSettings->getPlayerDecay();
+  updateParticlesAgent(*velAgent, false);
+
+  // Step 3: keep the particles that agree with every flag.
+  int iNr = checkParticlesAgent(*angNeck);
+  if (iNr == 0) {
+    initParticlesAgent(*angNeck);
+    iNr = checkParticlesAgent(*angNeck);
+  }
+  if (iNr == 0) {
+    // Without any flag the model keeps its prediction (and the particles);
+    // with flags the pairs decide and the particles start over there.
+    if (calculateStateAgent2(posAgent, velAgent, angNeck)) initParticlesAgent(*posAgent);
+    return false;
+  }
+
+  // Step 4: the mean, then fresh particles drawn from the survivors.
+  *posAgent = averageParticles(m_particlesPosAgent, iNr);
+  resampleParticlesAgent(iNr);
+
+  // Step 5: all flags refine the neck direction that one line gave.
+  const double angFromFlags = calculateAngleAgentWithPos(*posAgent);
+  if (angFromFlags != UnknownAngleValue) *angNeck = angFromFlags;
+
+  // Step 6: the velocity as the body sense gave it, in the final frame.
+  *velAgent = velRelNeck;
+  velAgent->rotate(*angNeck);
+  return true;
+}
+
+VecPosition WorldModel::calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const {
+  const VecPosition unknown(UnknownDoubleValue, UnknownDoubleValue);
+  const Object* flag1 = getObjectPtrFromType(objFlag1);
+  const Object* flag2 = getObjectPtrFromType(objFlag2);
+  if (flag1 == nullptr || flag2 == nullptr) return unknown;
+  const VecPosition pos1 = getGlobalPosition(objFlag1);
+  const VecPosition pos2 = getGlobalPosition(objFlag2);
+  const double dX = pos2.getX() - pos1.getX();
+  const double dY = pos2.getY() - pos1.getY();
+  const double d = std::sqrt(dX * dX + dY * dY);
+  // Two flags in the same place give no baseline to measure along.
+  if (d < 1.0e-6) return unknown;
+
+  const double r1 = flag1->getRelativeDistance();
+  const double r2 = flag2->getRelativeDistance();
+  const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
+  const double dH2 = r1 * r1 - a * a;
+  const double h = dH2 > 0.0 ? std::sqrt(dH2) : 0.0;
+  const double dUx = dX / d;
+  const double dUy = dY / d;
+  // Of the two crossings of the distance circles, the order in which the
+  // flags appear from the agent's point of view tells the side.
+  const double s = flag2->getRelativeAngle() - flag1->getRelativeAngle() > 0.0 ? h : -h;
+  return VecPosition(pos1.getX() + a * dUx - s * dUy, pos1.getY() + a * dUy + s * dUx);
+}
+
+bool WorldModel::calculateStateAgent2(VecPosition* posAgent, VecPosition* velAgent,
+                                      double* angNeck) const {
+  if (posAgent == nullptr || velAgent == nullptr || angNeck == nullptr) return false;
+  FlagSighting flags[MAX_FLAGS];
+  const int iNrFlags = collectVisibleFlags(flags);
+
+  // Fuse the positions of all pairs, each weighted by the spread of its two
+  // (uniform) distance cells.
+  VecPosition posEstimate(0.0, 0.0);
+  double dVar = 0.0;
+  bool bHaveEstimate = false;
+  for (int i = 0; i < iNrFlags; ++i) {
+    for (int j = i + 1; j < iNrFlags; ++j) {
+      const VecPosition pos = calculatePosAgentWith2Flags(flags[i].obj, flags[j].obj);
+      if (pos.getX() == UnknownDoubleValue) continue;
+      const double dSpan1 = flags[i].dMaxDist - flags[i].dMinDist;
+      const double dSpan2 = flags[j].dMaxDist - flags[j].dMinDist;
+      const double dVarPair = dSpan1 * dSpan1 / 12.0 + dSpan2 * dSpan2 / 12.0;
+      if (!bHaveEstimate) {
+        posEstimate = pos;
+        dVar = dVarPair;
+        bHaveEstimate = true;
+        continue;
+      }
+      const double dSum = dVar + dVarPair;
+      const double dGain = dSum > 0.0 ? dVar / dSum : 0.5;
+      posEstimate += (pos - posEstimate) * dGain;
+      dVar -= dGain * dVar;
+    }
+  }
+
+  // No pair (no flag, or one alone): the prediction stands, and so does a
+  // neck direction found before.
+  if (bHaveEstimate) {
+    *posAgent = posEstimate;
+    const double angFromFlags = calculateAngleAgentWithPos(posEstimate);
+    if (angFromFlags != UnknownAngleValue) *angNeck = angFromFlags;
+  } else {
+    Log.log(21, "(WorldModel::%s) no pair of flags in last see message", "calculateStateAgent2");
+    *posAgent = getAgentGlobalPosition();
+  }
+  if (*angNeck == UnknownAngleValue) {
+    *velAgent = getAgentGlobalVelocity();
+  } else {
+    *velAgent = m_agent.getSpeedRelToNeck();
+    velAgent->rotate(*angNeck);
+  }
+  return bHaveEstimate;
+}
+
+double WorldModel::calculateAngleAgentWithPos(VecPosition pos) const {
+  FlagSighting flags[MAX_FLAGS];
+  const int iNrFlags = collectVisibleFlags(flags);
+  // The circular mean: neck directions near +180 and -180 must not average
+  // to 0.
+  double dSumCos = 0.0;
+  double dSumSin = 0.0;
+  int iNrUsed = 0;
+  for (int i = 0; i < iNrFlags; ++i) {
+    if (!hasDirection(flags[i])) continue;
+    const double ang =
+        VecPosition::normalizeAngle((flags[i].posGlobal - pos).getDirection() - flags[i].dDir);
+    dSumCos += cosDeg(ang);
+    dSumSin += sinDeg(ang);
+    ++iNrUsed;
+  }
+  if (iNrUsed == 0) return UnknownAngleValue;
+  return VecPosition::normalizeAngle(atan2Deg(dSumSin / iNrUsed, dSumCos / iNrUsed));
+}

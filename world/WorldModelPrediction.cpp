@@ -1,0 +1,258 @@
+// Prediction of states after commands: the server's motion and stamina
+// model without noise, always with the default player type's values. The
+// skills simulate a command before they choose it, and the update carries
+// the agent forward with the commands the server confirmed.
+#include "world/WorldModel.h"
+
+#include "geometry/Geometry.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// A cycle without a command still lets the body drift; the tiny power keeps
+// the dash model's bookkeeping in one place.
+constexpr double NO_COMMAND_POWER = 0.01;
+// What a fresh stamina record of another player holds.
+constexpr double OTHER_PLAYER_STAMINA = 4000.0;
+
+// The turn the server really performs: the faster the body moves, the more
+// its inertia damps the turn.
+double actualTurnAngle(const ServerSettings& ss, double dAngle, double dSpeed) {
+  return dAngle / (1.0 + ss.getInertiaMoment() * dSpeed);
+}
+
+} // namespace
+
+// --- one command --------------------------------------------------------------------
+
+bool WorldModel::predictStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
+                                          double* angBody, double* angNeck, Stamina* sta) const {
+  if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr) return false;
+  switch (com.m_commandType) {
+  case CMD_ILLEGAL:
+    predictStateAfterDash(NO_COMMAND_POWER, pos, vel, sta, *angBody);
+    break;
+  case CMD_DASH:
+    // Before the kick-off the server lets nobody run.
+    if (getPlayMode() != PM_BEFORE_KICK_OFF)
+      predictStateAfterDash(com.m_dPower, pos, vel, sta, *angBody);
+    break;
+  case CMD_TURN:
+    predictStateAfterTurn(com.m_dAngle, pos, vel, angBody, angNeck, sta);
+    break;
+  case CMD_TURNNECK:
+    *angNeck = VecPosition::normalizeAngle(*angNeck + com.m_dAngle);
+    break;
+  case CMD_KICK:
+  case CMD_CATCH:
+    predictStateAfterDash(0.0, pos, vel, sta, *angBody);
+    break;
+  case CMD_MOVE:
+    pos->setVecPosition(com.m_dX, com.m_dY);
+    vel->setMagnitude(0.0);
+    break;
+  default:
+    break;
+  }
+  return false;
+}
+
+bool WorldModel::predictAgentStateAfterCommand(SoccerCommand com, VecPosition* pos,
+                                               VecPosition* vel, double* angBody, double* angNeck,
+                                               Stamina* sta) const {
+  if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr ||
+      sta == nullptr)
+    return false;
+  *pos = getAgentGlobalPosition();
+  *vel = getAgentGlobalVelocity();
+  *angBody = getAgentGlobalBodyAngle();
+  *angNeck = getAgentGlobalNeckAngle();
+  *sta = getAgentStamina();
+  predictStateAfterCommand(com, pos, vel, angBody, angNeck, sta);
+  return true;
+}
+
+VecPosition WorldModel::predictAgentPosAfterCommand(SoccerCommand com) const {
+  VecPosition pos;
+  VecPosition vel;
+  double angBody = 0.0;
+  double angNeck = 0.0;
+  Stamina sta;
+  predictAgentStateAfterCommand(com, &pos, &vel, &angBody, &angNeck, &sta);
+  return pos;
+}
+
+// --- the server's models -------------------------------------------------------------
+
+void WorldModel::predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel,
+                                       Stamina* sta, double dDir) const {
+  if (pos == nullptr || vel == nullptr) return;
+  const ServerSettings& ss = *m_serverSettings;
+  const double dEffort = sta != nullptr ? sta->getEffort() : 1.0;
+  const double dAccel = dPower * ss.getDashPowerRate() * dEffort;
+  // A backward dash pushes opposite to the body.
+  if (dAccel > 0.0)
+    *vel += VecPosition(dAccel, dDir, POLAR);
+  else
+    *vel += VecPosition(std::fabs(dAccel), VecPosition::normalizeAngle(dDir + 180.0), POLAR);
+  // The speed is capped before the move, the decay comes after it.
+  if (vel->getMagnitude() > ss.getPlayerSpeedMax()) vel->setMagnitude(ss.getPlayerSpeedMax());
+  *pos += *vel;
+  *vel *= ss.getPlayerDecay();
+  if (sta != nullptr) predictStaminaAfterDash(dPower, sta);
+}
+
+void WorldModel::predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel,
+                                       double* angBody, double* angNeck, Stamina* sta) const {
+  if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr) return;
+  // The speed before this cycle's decay damps the turn; the neck turns with
+  // the body.
+  const double dActual = actualTurnAngle(*m_serverSettings, dSendAngle, vel->getMagnitude());
+  *angBody = VecPosition::normalizeAngle(*angBody + dActual);
+  *angNeck = VecPosition::normalizeAngle(*angNeck + dActual);
+  predictStateAfterDash(0.0, pos, vel, sta, *angBody);
+}
+
+void WorldModel::predictStaminaAfterDash(double dPower, Stamina* sta) const {
+  if (sta == nullptr) return;
+  const ServerSettings& ss = *m_serverSettings;
+  const double dMax = ss.getStaminaMax();
+  double dStamina = sta->getStamina();
+  double dEffort = sta->getEffort();
+  double dRecovery = sta->getRecovery();
+
+  // A backward dash costs double.
+  dStamina -= dPower > 0.0 ? dPower : 2.0 * std::fabs(dPower);
+  if (dStamina < 0.0) dStamina = 0.0;
+  // As in the server, one step may take recovery or effort below their
+  // minimum.
+  if (dStamina <= ss.getRecoverDecThr() * dMax && dRecovery > ss.getRecoverMin())
+    dRecovery -= ss.getRecoverDec();
+  if (dStamina <= ss.getEffortDecThr() * dMax && dEffort > ss.getEffortMin())
+    dEffort -= ss.getEffortDec();
+  if (dStamina >= ss.getEffortIncThr() * dMax && dEffort < 1.0) {
+    dEffort += ss.getEffortInc();
+    if (dEffort > 1.0) dEffort = 1.0;
+  }
+  dStamina += ss.getStaminaIncMax() * dRecovery;
+  if (dStamina > dMax) dStamina = dMax;
+
+  sta->setStamina(dStamina);
+  sta->setEffort(dEffort);
+  sta->setRecovery(dRecovery);
+}
+
+// --- several cycles -------------------------------------------------------------------
+
+VecPosition WorldModel::predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower,
+                                                VecPosition* vel) const {
+  VecPosition pos = getGlobalPosition(o);
+  VecPosition velPredicted = getGlobalVelocity(o);
+  if (o == OBJECT_BALL) {
+    // The ball only rolls and slows down: a geometric series, whatever n.
+    const double dDist = Geometry::getSumGeomSeries(velPredicted.getMagnitude(),
+                                                    m_serverSettings->getBallDecay(), iCycles);
+    pos += VecPosition(dDist, velPredicted.getDirection(), POLAR);
+  } else if (o != OBJECT_ILLEGAL && (o == getAgentObjectType() || isKnownPlayer(o))) {
+    // Players dash every cycle in one direction: the agent along its body,
+    // another player along its body only while that is still fresh.
+    double dDir = 0.0;
+    Stamina sta(OTHER_PLAYER_STAMINA, 1.0, 1.0);
+    if (o == getAgentObjectType()) {
+      dDir = getAgentGlobalBodyAngle();
+      sta = getAgentStamina();
+    } else if (getTimeGlobalAngles(o) > getCurrentTime() - 2) {
+      dDir = getGlobalBodyAngle(o);
+    }
+    for (int i = 0; i < iCycles; ++i)
+      predictStateAfterDash(iDashPower, &pos, &velPredicted, &sta, dDir);
+  }
+  if (vel != nullptr) *vel = velPredicted;
+  return pos;
+}
+
+VecPosition WorldModel::predictAgentPos(int iCycles, int iDashPower) const {
+  return predictPosAfterNrCycles(getAgentObjectType(), iCycles, iDashPower, nullptr);
+}
+
+int WorldModel::predictNrCyclesToPoint(ObjectT o, VecPosition posTo, double angTurnSetting) const {
+  const VecPosition posFrom = getGlobalPosition(o);
+  double angBody = 180.0;
+  if (o == getAgentObjectType())
+    angBody = getAgentGlobalBodyAngle();
+  else if (std::abs(getCurrentTime() - getTimeGlobalAngles(o)) < 2)
+    angBody = getGlobalBodyAngle(o);
+
+  // Normalised, so a body at -170 facing a target at 170 is 20 degrees off,
+  // not 340.
+  const double dAngDiff =
+      std::fabs(VecPosition::normalizeAngle((posTo - posFrom).getDirection() - angBody));
+  int iTurns = 0;
+  if (angTurnSetting <= 90.0) {
+    if (dAngDiff >= 100.0)
+      iTurns = 2;
+    else if (dAngDiff > 20.0)
+      iTurns = 1;
+  }
+
+  const double dDist = posFrom.getDistanceTo(posTo);
+  if (dDist < m_serverSettings->getMaximalKickDist()) return 0;
+  return static_cast<int>(dDist / std::fmin(1.0, m_serverSettings->getPlayerSpeedMax())) + iTurns;
+}
+
+int WorldModel::predictNrCyclesToObject(ObjectT objFrom, ObjectT objTo) const {
+  if (objFrom == OBJECT_ILLEGAL || objTo == OBJECT_ILLEGAL ||
+      getGlobalPosition(objFrom).getDistanceTo(getGlobalPosition(objTo)) > 40.0)
+    return 101;
+
+  // Follow the moving object until the player would be there first, or the
+  // object stops.
+  const int iMaxCycles = m_playerSettings->getPlayerWhenToIntercept();
+  const double angTurn = m_playerSettings->getPlayerWhenToTurnAngle();
+  VecPosition posPrev(UnknownDoubleValue, UnknownDoubleValue);
+  VecPosition posNow(0.0, 0.0);
+  int i = 0;
+  int iCycles = 100;
+  while (i <= iCycles && i < iMaxCycles && posNow.getDistanceTo(posPrev) > 0.0001) {
+    ++i;
+    posPrev = posNow;
+    posNow = predictPosAfterNrCycles(objTo, i, 100);
+    iCycles = predictNrCyclesToPoint(objFrom, posNow, angTurn);
+  }
+  if (i >= iMaxCycles) std::cout << "(WorldModel::predictNrCyclesToObject) Too much cycles??\n";
+  return iCycles;
+}
+
+// --- contact with the ball and others -----------------------------------------------
+
+bool WorldModel::isCollisionAfterDash(SoccerCommand com) const {
+  if (com.m_commandType != CMD_DASH) return false;
+  const VecPosition posAgent = predictAgentPosAfterCommand(com);
+  const VecPosition posBall = predictPosAfterNrCycles(OBJECT_BALL, 1, 100);
+  return posAgent.getDistanceTo(posBall) <
+         m_serverSettings->getPlayerSize() + m_serverSettings->getBallSize();
+}
+
+VecPosition WorldModel::predictBallPosAfterCommand(SoccerCommand com) const {
+  if (com.m_commandType != CMD_KICK) return predictPosAfterNrCycles(OBJECT_BALL, 1, 100);
+  const ServerSettings& ss = *m_serverSettings;
+  // The kick loses power with the ball's angle off the body and its distance
+  // from the body's edge.
+  const double dAngOff = std::fabs(getRelativeAngle(OBJECT_BALL, true));
+  const double dDistOff = getRelativeDistance(OBJECT_BALL) - ss.getPlayerSize() - ss.getBallSize();
+  const double dRate = ss.getKickPowerRate() *
+                       (1.0 - 0.25 * dAngOff / 180.0 - 0.25 * dDistOff / ss.getKickableMargin());
+  const double dDir = VecPosition::normalizeAngle(getAgentGlobalBodyAngle() + com.m_dAngle);
+  VecPosition vel = getBallVelocity() + VecPosition(dRate * com.m_dPower, dDir, POLAR);
+  if (vel.getMagnitude() > ss.getBallSpeedMax()) vel.setMagnitude(ss.getBallSpeedMax());
+  return getBallPos() + vel;
+}
+
+bool WorldModel::predictIsFeelableAfterCommand(SoccerCommand com, ObjectT o) const {
+  const VecPosition posObject = predictPosAfterNrCycles(o, 1, 100);
+  return predictAgentPosAfterCommand(com).getDistanceTo(posObject) <
+         m_serverSettings->getMaximalFeelDist();
+}
