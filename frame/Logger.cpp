@@ -15,8 +15,7 @@ Logger::Logger(std::ostream& os, int iMinLogLevel, int iMaxLogLevel) : m_os(&os)
 }
 
 bool Logger::log(int iLevel, const char* str, ...) {
-  if (!isInLogLevel(iLevel) || str == nullptr)
-    return false;
+  if (!isInLogLevel(iLevel) || str == nullptr) return false;
   char line[MAX_LOG_LINE];
   va_list ap;
   va_start(ap, str);
@@ -29,16 +28,14 @@ bool Logger::log(int iLevel, const char* str, ...) {
 }
 
 bool Logger::log(int iLevel, const std::string& str) {
-  if (!isInLogLevel(iLevel))
-    return false;
+  if (!isInLogLevel(iLevel)) return false;
   std::lock_guard<std::mutex> lock(m_mutex);
   *m_os << m_strHeader << str;
   return true;
 }
 
 bool Logger::logWithTime(int iLevel, const char* str, ...) {
-  if (!isInLogLevel(iLevel) || str == nullptr)
-    return false;
+  if (!isInLogLevel(iLevel) || str == nullptr) return false;
   char text[MAX_LOG_LINE];
   va_list ap;
   va_start(ap, str);

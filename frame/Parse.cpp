@@ -9,9 +9,15 @@
 
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool atEnd(const char** strMsg) { return strMsg == nullptr || *strMsg == nullptr || **strMsg == '\0'; }
+bool isDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool isSpace(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool atEnd(const char** strMsg) {
+  return strMsg == nullptr || *strMsg == nullptr || **strMsg == '\0';
+}
 
 bool isNanWord(const char* p) {
   return (std::strncmp(p, "NaN", 3) == 0 || std::strncmp(p, "nan", 3) == 0) && p[3] != '\0';
@@ -20,24 +26,21 @@ bool isNanWord(const char* p) {
 } // namespace
 
 char Parse::gotoFirstNonSpace(const char** strMsg) {
-  if (atEnd(strMsg))
-    return '\0';
+  if (atEnd(strMsg)) return '\0';
   while (**strMsg != '\0' && isSpace(**strMsg))
     ++*strMsg;
   return **strMsg;
 }
 
 char Parse::gotoFirstSpaceOrClosingBracket(const char** strMsg) {
-  if (atEnd(strMsg))
-    return '\0';
+  if (atEnd(strMsg)) return '\0';
   while (**strMsg != '\0' && **strMsg != ' ' && **strMsg != ')')
     ++*strMsg;
   return **strMsg;
 }
 
 int Parse::gotoFirstOccurenceOf(char c, const char** strMsg) {
-  if (strMsg == nullptr || *strMsg == nullptr)
-    return -1;
+  if (strMsg == nullptr || *strMsg == nullptr) return -1;
   int iNrChars = 0;
   while (**strMsg != '\0' && **strMsg != c) {
     ++*strMsg;
@@ -47,8 +50,7 @@ int Parse::gotoFirstOccurenceOf(char c, const char** strMsg) {
 }
 
 int Parse::parseFirstInt(const char** strMsg) {
-  if (atEnd(strMsg))
-    return 0;
+  if (atEnd(strMsg)) return 0;
   const char* p = *strMsg;
 
   // Step 1: skip everything that cannot start a number.
@@ -67,8 +69,7 @@ int Parse::parseFirstInt(const char** strMsg) {
   const long long llLimit = bNegative ? -(long long)INT_MIN : (long long)INT_MAX;
   while (isDigit(*p)) {
     llValue = llValue * 10 + (*p - '0');
-    if (llValue > llLimit)
-      llValue = llLimit;
+    if (llValue > llLimit) llValue = llLimit;
     ++p;
   }
   *strMsg = p;
@@ -76,8 +77,7 @@ int Parse::parseFirstInt(const char** strMsg) {
 }
 
 double Parse::parseFirstDouble(const char** strMsg) {
-  if (atEnd(strMsg))
-    return 0.0;
+  if (atEnd(strMsg)) return 0.0;
   const char* p = *strMsg;
 
   // Step 1: skip to the number; a "nan" on the way is an unknown value.
@@ -129,16 +129,13 @@ double Parse::parseFirstDouble(const char** strMsg) {
 
 char Parse::parseFirstNonSpaceString(const char** strMsg, char* strOut, std::size_t outSize) {
   std::size_t i = 0;
-  if (strOut == nullptr)
-    outSize = 0;
+  if (strOut == nullptr) outSize = 0;
   if (!atEnd(strMsg)) {
     while (**strMsg != '\0' && !isSpace(**strMsg) && **strMsg != ')') {
-      if (i + 1 < outSize)
-        strOut[i++] = **strMsg;
+      if (i + 1 < outSize) strOut[i++] = **strMsg;
       ++*strMsg;
     }
   }
-  if (outSize > 0)
-    strOut[i] = '\0';
+  if (outSize > 0) strOut[i] = '\0';
   return (strMsg == nullptr || *strMsg == nullptr) ? '\0' : **strMsg;
 }

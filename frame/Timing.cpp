@@ -2,7 +2,9 @@
 
 #include <iomanip>
 
-Timing::Timing() { restartTime(); }
+Timing::Timing() {
+  restartTime();
+}
 
 double Timing::getTimeDifference(timeval tv1, timeval tv2) {
   return ((double)tv1.tv_sec + (double)tv1.tv_usec / 1000000.0) -
@@ -15,7 +17,9 @@ double Timing::getElapsedTime() const {
   return getTimeDifference(now, m_timeStart);
 }
 
-void Timing::restartTime() { gettimeofday(&m_timeStart, nullptr); }
+void Timing::restartTime() {
+  gettimeofday(&m_timeStart, nullptr);
+}
 
 void Timing::printTimeDiffWithText(std::ostream& os, const char* str, int factor) const {
   writeValueWithText(os, getElapsedTime() * factor, str);

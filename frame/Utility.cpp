@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
-double Utility::rand01() { return (std::rand() % 100) / 100.0; }
+double Utility::rand01() {
+  return (std::rand() % 100) / 100.0;
+}
 
-double Utility::randRange(double dLow, double dHigh) { return dLow + rand01() * (dHigh - dLow); }
+double Utility::randRange(double dLow, double dHigh) {
+  return dLow + rand01() * (dHigh - dLow);
+}

@@ -179,6 +179,12 @@ bool SenseData::isQueuedActionPerformed() const {
   return m_commands.isQueuedActionPerformed(m_timeLastSenseMessage);
 }
 
+void SenseData::setSendFractions(double dNoSee, double dSeeBegin, double dSeeEnd) {
+  m_dWaitNoSee = dNoSee;
+  m_dWaitSeeBegin = dSeeBegin;
+  m_dWaitSeeEnd = dSeeEnd;
+}
+
 void SenseData::clearApplied() {
   m_iNrEvents = 0;
   m_iNrDroppedEvents = 0;

@@ -169,6 +169,13 @@ public:
   // --- values the main thread publishes for the message thread ------------------
   void setBallRelativeDistance(double d) { m_dBallRelativeDistance = d; }
   double getBallRelativeDistance() const { return m_dBallRelativeDistance; }
+  // The fractions of a cycle after which the send timer fires: cycles
+  // without a visual message, with one at the start and with one at the end
+  // (the main thread lowers the last when too many commands get lost).
+  void setSendFractions(double dNoSee, double dSeeBegin, double dSeeEnd);
+  double getFractionWaitNoSee() const { return m_dWaitNoSee; }
+  double getFractionWaitSeeBegin() const { return m_dWaitSeeBegin; }
+  double getFractionWaitSeeEnd() const { return m_dWaitSeeEnd; }
 
   // --- hand-over ----------------------------------------------------------------
   bool hasNewInfo() const { return m_bNewInfo; }
@@ -221,6 +228,9 @@ private:
   bool m_bHeteroPending[MAX_HETERO_TYPES] = {};
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
+  double m_dWaitNoSee = 0.61;
+  double m_dWaitSeeBegin = 0.70;
+  double m_dWaitSeeEnd = 0.85;
 };
 
 // Seconds between two visual messages relative to normal width and high

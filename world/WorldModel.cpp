@@ -12,6 +12,8 @@ WorldModel::WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs)
     m_teammates[i].setType(SoccerTypes::getTeammateObjectFromIndex(i));
   for (int i = 0; i < MAX_OPPONENTS; ++i)
     m_opponents[i].setType(SoccerTypes::getOpponentObjectFromIndex(i));
+  if (m_playerSettings != nullptr)
+    publishForMessageThread();
 }
 
 WorldModel::WorldModel(const WorldModel* wm)

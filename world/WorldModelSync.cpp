@@ -72,7 +72,11 @@ bool WorldModel::applySensoryInput() {
 
 void WorldModel::publishForMessageThread() {
   const double dBallDist = getRelativeDistance(OBJECT_BALL);
-  m_inbox.access()->setBallRelativeDistance(dBallDist);
+  SenseInbox::Access in = m_inbox.access();
+  in->setBallRelativeDistance(dBallDist);
+  in->setSendFractions(m_playerSettings->getFractionWaitNoSee(),
+                       m_playerSettings->getFractionWaitSeeBegin(),
+                       m_playerSettings->getFractionWaitSeeEnd());
 }
 
 void WorldModel::applyAgentSense(const AgentSense& sense) {

@@ -1,0 +1,129 @@
+#include "decision/Player.h"
+
+#include "config/Formations.h"
+#include "config/ServerSettings.h"
+#include "frame/ActHandler.h"
+#include "frame/Logger.h"
+#include "world/WorldModel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+Player::Player(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps,
+               Formations* fs, const char* strTeamName, double dVersion, int iReconnect)
+    : BasicPlayerAI(act, wm, ss, ps), m_formations(fs) {
+  WM->setOurTeamName(strTeamName);
+
+  // Players started together register one after the other, in number order.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100 * fs->getPlayerInFormation()));
+
+  char strMsg[3300];
+  makeRegistrationMessage(strMsg, sizeof(strMsg), strTeamName, dVersion, iReconnect,
+                          fs->getPlayerType() == PT_GOALKEEPER);
+  ACT->sendMessage(strMsg);
+}
+
+void Player::makeRegistrationMessage(char* strMsg, std::size_t iSize, const char* strTeamName,
+                                     double dVersion, int iReconnect, bool bGoalie) {
+  int iLen = 0;
+  if (iReconnect != -1)
+    iLen = std::snprintf(strMsg, iSize, "(reconnect %s %d)", strTeamName, iReconnect);
+  else if (bGoalie)
+    iLen = std::snprintf(strMsg, iSize, "(init %s (version %.2f) (goalie))", strTeamName, dVersion);
+  else
+    iLen = std::snprintf(strMsg, iSize, "(init %s (version %.2f))", strTeamName, dVersion);
+  if (iLen < 0 || static_cast<std::size_t>(iLen) >= iSize) strMsg[0] = '\0';
+}
+
+void Player::mainLoop() {
+  // Step 1: the first wait.
+  if (!WM->waitForNewInformation()) m_bRunning = false;
+
+  // Step 2: one pass a wake-up.
+  while (m_bRunning) {
+    Log.logWithTime(3, "  start update_all");
+    Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
+    if (WM->updateAll()) {
+      runRoleLoop();
+      Log.logWithTime(3, "  determined action; waiting for new info");
+      if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();
+    } else
+      Log.logWithTime(3, "  HOLE no action determined; waiting for new info");
+    if (!WM->waitForNewInformation()) m_bRunning = false;
+  }
+
+  // Step 3: the statistics.
+  printStatistics(std::cout, WM->getPlayerNumber(), WM->getNrHoles(), WM->getNrTeammatesSeen(),
+                  WM->getNrOpponentsSeen(), WM->getCurrentCycle());
+}
+
+void Player::printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, int iTeammatesSeen,
+                             int iOpponentsSeen, int iCycle) {
+  // No cycle played: the rates are 0, not a division by zero.
+  const double dCycles = iCycle > 0 ? static_cast<double>(iCycle) : 0.0;
+  auto rate = [dCycles](int n) { return dCycles > 0.0 ? n / dCycles : 0.0; };
+  char strLine[256];
+  std::snprintf(strLine, sizeof(strLine), "Shutting down player %d\n", iPlayerNumber);
+  os << strLine;
+  std::snprintf(strLine, sizeof(strLine), "   Number of holes: %d (%f)\n", iNrHoles,
+                rate(iNrHoles) * 100.0);
+  os << strLine;
+  std::snprintf(strLine, sizeof(strLine), "   Teammates seen: %d (%f)\n", iTeammatesSeen,
+                rate(iTeammatesSeen));
+  os << strLine;
+  std::snprintf(strLine, sizeof(strLine), "   Opponents seen: %d (%f)\n", iOpponentsSeen,
+                rate(iOpponentsSeen));
+  os << strLine;
+  os.flush();
+}
+
+void Player::test_only_update() {
+  while (m_bRunning) {
+    WM->updateAll();
+    if (!WM->waitForNewInformation()) {
+      std::cout << "Server dead; exiting" << std::flush;
+      m_bRunning = false;
+    }
+  }
+}
+
+void Player::runRoleLoop() {
+  switch (m_formations->getPlayerType()) {
+  case PT_GOALKEEPER:
+    goalieMainLoop();
+    break;
+  case PT_DEFENDER_1:
+  case PT_DEFENDER_2:
+    defenderMainLoop();
+    break;
+  case PT_MIDFIELDER_1:
+  case PT_MIDFIELDER_2:
+    midfielderMainLoop();
+    break;
+  case PT_ATTACKER_1:
+  case PT_ATTACKER_2:
+    attackerMainLoop();
+    break;
+  default:
+    break;
+  }
+}
+
+void Player::goalieMainLoop() {
+  generateAction();
+}
+void Player::defenderMainLoop() {
+  generateAction();
+}
+void Player::midfielderMainLoop() {
+  generateAction();
+}
+void Player::attackerMainLoop() {
+  generateAction();
+}
+
+// The decision rules choose and queue the commands here; until they exist
+// the player queues nothing.
+void Player::generateAction() {}

@@ -1,0 +1,5 @@
+#include "skills/BasicPlayer.h"
+
+SoccerCommand BasicPlayer::communicate(const char* strMsg) const {
+  return SoccerCommand(CMD_SAY, strMsg);
+}

@@ -1,0 +1,31 @@
+#ifndef SKILLS_BASIC_PLAYER_H
+#define SKILLS_BASIC_PLAYER_H
+
+#include "soccer/SoccerCommand.h"
+
+class ActHandler;
+class PlayerSettings;
+class ServerSettings;
+class WorldModel;
+
+// The library of skills: each turns an intention into exactly one command
+// for the current cycle, read from the world model and its predictions, and
+// never sends it; the decision layer queues what it returns. Holds the four
+// shared objects of the process without owning them.
+class BasicPlayer {
+public:
+  BasicPlayer(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
+      : ACT(act), WM(wm), SS(ss), PS(ps) {}
+  BasicPlayer(const BasicPlayer&) = delete;
+  BasicPlayer& operator=(const BasicPlayer&) = delete;
+
+  SoccerCommand communicate(const char* strMsg) const;
+
+protected:
+  ActHandler* ACT;
+  WorldModel* WM;
+  ServerSettings* SS;
+  PlayerSettings* PS;
+};
+
+#endif
