@@ -321,68 +321,6 @@ public:
                             double dPointDir, bool bIsGoalie, bool bIsTackling, ObjectT objMin,
                             ObjectT objMax);
   // The highest number an unnumbered player can have, given the rest of the
-  // message after it (the server lists each team by increasing number);
-  // OBJECT_ILLEGAL for a player of unknown team or when the rest leaves no
-  // number from 1 to 11.
-  ObjectT getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) const;
-  int getNrUnknownPlayers() const { return m_iNrUnknownPlayers; }
-  // Null for an index outside the used entries.
-  const PlayerObject* getUnknownPlayer(int i) const;
-  // Decodes the team-talk message taken over last: a ball status, a pointed
-  // position or a pass announcement. False when it was ignored.
-  bool processPlayerMessage();
-  bool processPerfectHearInfoBall(VecPosition pos, VecPosition vel, double dConf);
-  bool processPerfectHearInfo(ObjectT o, VecPosition pos, double dConf, bool bIsGoalie);
-  bool processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf);
-  // Team-talk texts (see TeamTalk) written into the caller's buffer of
-  // `iSize` bytes with a terminating zero; false (and nothing but an empty
-  // text) when the buffer is too small or the object has no code.
-  static bool freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,
-                                    VecPosition velBall);
-  static bool freeformSayVector(char* strMsg, std::size_t iSize, VecPosition pos);
-  static bool freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj);
-  // (WorldModelUpdate.cpp) The record's global position in the agent's neck
-  // frame becomes its relative position; false without a record.
-  bool updateObjectRelativeFromGlobal(ObjectT o);
-  // (WorldModelEstimation.cpp) Gives numbers to the unnumbered players of the
-  // visual message and empties their list.
-  bool mapUnknownPlayers(Time time);
-  // (WorldModelQueries.cpp) The member of the set nearest to an object (the
-  // object itself excluded) or a position, by global positions; the
-  // distance goes to `dDist` (1000 when none). dConfThr -1: the default.
-  ObjectT getClosestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
-                            double dConfThr = -1.0) const;
-  ObjectT getClosestInSetTo(ObjectSetT set, VecPosition pos, double* dDist = nullptr,
-                            double dConfThr = -1.0) const;
-  // The first member not seen well (and not the agent) that lies in the
-  // identity range of the unknown player with that index (-1: any).
-  ObjectT getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer = -1) const;
-
-  // --- perception (WorldModelPerception.cpp, WorldModelHearing.cpp,
-  //     WorldModelTalk.cpp) ---------------------------------------------------------
-  // Parses the visual message taken over last (getLastSeeMessage()) into the
-  // object records, stamped with getTimeOfSeeMessage(), and ends with the
-  // mapping of the unnumbered players. False when the text is no "(see T"
-  // message. Relative directions keep the server's sign: positive turns from
-  // the neck direction towards the server's +y (the bottom touch line).
-  bool processLastSeeMessage();
-  // The entries of a visual message without the final mapping: the
-  // unnumbered players stay listed (getUnknownPlayer). Returns how many
-  // entries were stored.
-  int processSeeEntries(const char* strMsg, Time time);
-  // The time information of a visual message belongs to: its own cycle, with
-  // the stopped count of the see time (or else of the current time) of that
-  // cycle; an older visual message is not taken for news of the current
-  // cycle. Unknown (-1, 0) when the text is no visual message.
-  Time getTimeOfSeeMessage(const char* strMsg) const;
-  // Stores one object of a visual message. Values that were absent are
-  // UnknownDoubleValue; an object seen by direction only, an object without a
-  // record and the agent itself are ignored (false).
-  bool processNewObjectInfo(ObjectT o, Time time, double dDist, int iDir, double dDistChange,
-                            double dDirChange, double dBodyFacingDir, double dHeadFacingDir,
-                            double dPointDir, bool bIsGoalie, bool bIsTackling, ObjectT objMin,
-                            ObjectT objMax);
-  // The highest number an unnumbered player can have, given the rest of the
   // message after it (the server lists each team by increasing number and
   // never the agent itself);
   // OBJECT_ILLEGAL for a player of unknown team or when the rest leaves no
@@ -517,6 +455,7 @@ private:
   char m_strLastSenseMessage[MAX_MSG + 1] = "";
   char m_strLastHearMessage[MAX_MSG + 1] = "";
   unsigned m_iSeeMessageCount = 0;
+  unsigned m_iPlayerMsgCount = 0;
 
   bool m_bTeamGraphicOk[32][8] = {};
   int m_iTeamGraphicOkCount = 0;
