@@ -1,0 +1,57 @@
+// Team talk: the texts this player says and the decoding of what a teammate
+// said (the texts themselves are TeamTalk's).
+#include "world/WorldModel.h"
+
+#include "frame/Logger.h"
+#include "world/TeamTalk.h"
+
+bool WorldModel::freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,
+                                       VecPosition velBall) {
+  return TeamTalk::encodeBallStatus(strMsg, iSize, posBall, velBall);
+}
+
+bool WorldModel::freeformSayVector(char* strMsg, std::size_t iSize, VecPosition pos) {
+  return TeamTalk::encodeVector(strMsg, iSize, pos);
+}
+
+bool WorldModel::freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj) {
+  return TeamTalk::encodeObject(strMsg, iSize, obj);
+}
+
+bool WorldModel::processPlayerMessage() {
+  switch (m_strPlayerMsg[0]) {
+  case 'b': {
+    VecPosition posBall;
+    VecPosition velBall;
+    if (!TeamTalk::decodeBallStatus(m_strPlayerMsg, &posBall, &velBall)) break;
+    // The own eyes win: a ball seen with its changes in the last three
+    // cycles, or believed within the distance at which it is felt. That
+    // belief counts only while the ball's record is fresh (good confidence);
+    // a relative distance left over from a sighting long ago is no belief.
+    if (m_ball.getTimeChangeInformation() >= getCurrentTime() - 3) return false;
+    if (isConfidenceGood(OBJECT_BALL) &&
+        getRelativeDistance(OBJECT_BALL) <= m_serverSettings->getVisibleDistance())
+      return false;
+    // A message cannot be younger than the current cycle; were its cycle
+    // later, the report would pass for a sighting in the future.
+    int iAge = getCurrentCycle() - m_iCycleMsg;
+    if (iAge < 0) iAge = 0;
+    return processPerfectHearInfoBall(posBall, velBall, 1.0 - iAge / 100.0);
+  }
+  case 'v':
+    if (!TeamTalk::decodeVector(m_strPlayerMsg, &m_posPointedSite)) break;
+    return true;
+  case 'o': {
+    // A pass announcement: understood, but nothing in the store depends on it.
+    ObjectT objReceiver = OBJECT_ILLEGAL;
+    if (!TeamTalk::decodeObject(m_strPlayerMsg, &objReceiver)) break;
+    Log.log(4, "(WorldModel::processPlayerMessage) pass announced to %d",
+            static_cast<int>(objReceiver));
+    return true;
+  }
+  default:
+    break;
+  }
+  Log.log(4, "(WorldModel::processPlayerMessage) ignored: %s", m_strPlayerMsg);
+  return false;
+}
