@@ -1,9 +1,69 @@
 #!/usr/bin/env bash
-# The main job. For now it installs what is missing and builds the project;
-# the player program and the team start come with the runtime frame.
+# The main job: installs what is missing, builds, and plays a match.
+#   ./run.sh             a short match on the built-in practice pitch: the team
+#                        against itself, with progress, the score and the game log
+#   ./run.sh HOST [PORT] the team against itself on a real soccer server
+# HALF_CYCLES and STEP_MS change the length of a half and of a cycle on the pitch.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)"
-echo "Built the project in build/ (the player program is not there yet)."
+cmake --build build -j "$(nproc)" --target player pitch replay
+
+stamp="$(date +%Y%m%d-%H%M%S)"
+dir="matches/$stamp"
+mkdir -p "$dir"
+
+if [ $# -ge 1 ]; then
+  host="$1"
+  port="${2:-6000}"
+  echo "Playing Home against Away on the soccer server at $host:$port; logs in $dir"
+  ./start.sh -H "$host" -p "$port" -t Home -o "$dir/Home" &
+  sleep 2
+  ./start.sh -H "$host" -p "$port" -t Away -o "$dir/Away" &
+  wait
+  exit 0
+fi
+
+half="${HALF_CYCLES:-300}"
+step="${STEP_MS:-50}"
+log="$dir/match.rcg"
+./build/pitch/pitch --port 0 --half-cycles "$half" --step-ms "$step" --log "$log" \
+  > "$dir/pitch.out" 2>&1 &
+pitch_pid=$!
+trap 'kill $pitch_pid 2>/dev/null; wait; exit 130' INT TERM
+
+port=""
+for _ in $(seq 1 50); do
+  port="$(sed -n 's/.*serving on [0-9.]*:\([0-9]*\).*/\1/p' "$dir/pitch.out")"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The practice pitch did not start; see $dir/pitch.out" >&2
+  exit 1
+fi
+
+echo "Practice pitch on port $port: Home against Away, two halves of $half cycles ($step ms each)"
+./start.sh -p "$port" -t Home -o "$dir/Home" > /dev/null &
+sleep 1.5
+./start.sh -p "$port" -t Away -o "$dir/Away" > /dev/null &
+
+total=$((2 * half))
+while kill -0 "$pitch_pid" 2>/dev/null; do
+  cycle="$(grep -o '^(show [0-9]*' "$log" 2>/dev/null | tail -n 1 | cut -d' ' -f2 || true)"
+  printf '\r  cycle %s of %s ' "${cycle:-0}" "$total"
+  sleep 1
+done
+echo
+wait "$pitch_pid" || true
+echo "Waiting for the players to notice the end of the match..."
+wait
+
+score="$(grep '^(team ' "$log" | tail -n 1 || true)"
+if [ -n "$score" ]; then
+  set -- $score
+  echo "Final score: $3 ${5%)} - ${6%)} $4"
+fi
+echo "Game log: $log"
+echo "Player logs: $dir/Home and $dir/Away"

@@ -138,6 +138,10 @@ bool SenseHandler::analyzeInitMessage(SenseData& in, const char* strMsg) {
     return true;
   }
   const SideT side = SoccerTypes::getSideFromStr(p);
+  if (std::strpbrk(p, "0123456789") == nullptr) { // a cut reply names nobody
+    std::cerr << "(SenseHandler::analyzeInitMessage) no player number: " << strMsg << "\n";
+    return false;
+  }
   const int iNumber = Parse::parseFirstInt(&p);
   if (iNumber < 0 || iNumber > 11) {
     std::cerr << "(SenseHandler::analyzeInitMessage) player number " << iNumber

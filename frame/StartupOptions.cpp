@@ -59,7 +59,7 @@ void printStartupInfo(std::ostream& out, const StartupOptions& opt) {
       << "reconnect    : " << opt.iReconnect << "\n";
 }
 
-void addLogLevels(const char* strList) {
+void addLogLevels(Logger& log, const char* strList) {
   const char* p = strList;
   int iFirst = Parse::parseFirstInt(&p);
   while (iFirst != 0) {
@@ -67,9 +67,9 @@ void addLogLevels(const char* strList) {
       ++p;
       int iLast = Parse::parseFirstInt(&p);
       if (iLast == 0) iLast = iFirst;
-      Log.addLogRange(iFirst, iLast);
+      log.addLogRange(iFirst, iLast);
     } else
-      Log.addLogLevel(iFirst);
+      log.addLogLevel(iFirst);
     iFirst = Parse::parseFirstInt(&p);
   }
 }
@@ -108,7 +108,7 @@ StartupResultT readCommandLine(int argc, const char* const* argv, StartupOptions
       opt.bInfo = readInt(strValue) == 1;
       break;
     case 'l':
-      addLogLevels(strValue);
+      addLogLevels(Log, strValue);
       break;
     case 'm':
       opt.iMode = readInt(strValue);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 
+class Logger;
 class PlayerSettings;
 class ServerSettings;
 
@@ -37,7 +38,7 @@ StartupResultT readCommandLine(int argc, const char* const* argv, StartupOptions
 
 void printOptions(std::ostream& out);
 void printStartupInfo(std::ostream& out, const StartupOptions& opt);
-// Adds the levels of a list such as "1..3,7" or "1-3 7" to the global log.
-void addLogLevels(const char* strList);
+// Adds the levels of a list such as "1..3,7" or "1-3 7" to a log.
+void addLogLevels(Logger& log, const char* strList);
 
 #endif

@@ -134,6 +134,7 @@ bool SenseData::storePlayerMessage(int iSender, const char* strMsg, int iCycle) 
   m_iCycleMsg = iCycle;
   m_timePlayerMsg = getCurrentTime();
   m_iMessageSender = iSender;
+  ++m_iPlayerMsgCount;
   return true;
 }
 

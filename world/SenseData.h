@@ -148,6 +148,8 @@ public:
   int getPlayerMessageSender() const { return m_iMessageSender; }
   int getPlayerMessageCycle() const { return m_iCycleMsg; }
   Time getTimePlayerMessage() const { return m_timePlayerMsg; }
+  // Grows with every stored message, so a reader knows a new one came.
+  unsigned getPlayerMessageCount() const { return m_iPlayerMsgCount; }
 
   // --- parameters and player types ---------------------------------------------
   bool storeServerParam(const char* strName, const char* strValue);
@@ -220,6 +222,7 @@ private:
   int m_iCycleMsg = -1;
   Time m_timePlayerMsg{-1, 0};
   int m_iMessageSender = 0;
+  unsigned m_iPlayerMsgCount = 0;
 
   PendingParam m_params[MAX_PARAMS];
   int m_iNrParams = 0;

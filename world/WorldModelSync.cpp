@@ -55,7 +55,8 @@ bool WorldModel::applySensoryInput() {
   }
   std::memcpy(m_strLastSenseMessage, in->getLastSenseMessage(), sizeof(m_strLastSenseMessage));
   std::memcpy(m_strLastHearMessage, in->getLastHearMessage(), sizeof(m_strLastHearMessage));
-  if (in->getTimePlayerMessage() != m_timePlayerMsg || in->getPlayerMessageCycle() != m_iCycleMsg) {
+  if (in->getPlayerMessageCount() != m_iPlayerMsgCount) {
+    m_iPlayerMsgCount = in->getPlayerMessageCount();
     std::memcpy(m_strPlayerMsg, in->getPlayerMessage(), sizeof(m_strPlayerMsg));
     m_iCycleMsg = in->getPlayerMessageCycle();
     m_timePlayerMsg = in->getTimePlayerMessage();

@@ -78,12 +78,8 @@ struct StampCase {
 
 TEST(Timing, StampIsZeroFilledToSixCharacters) {
   const StampCase cases[] = {
-      {12.3456, "12.3456:line\n"},
-      {5.5, "0005.5:line\n"},
-      {0.0, "000000:line\n"},
-      {100.0, "000100:line\n"},
-      {123456.0, "123456:line\n"},
-      {1234567.0, "1.23457e+06:line\n"},
+      {12.3456, "12.3456:line\n"}, {5.5, "0005.5:line\n"},      {0.0, "000000:line\n"},
+      {100.0, "000100:line\n"},    {123456.0, "123456:line\n"}, {1234567.0, "1.23457e+06:line\n"},
   };
   for (const StampCase& c : cases) {
     std::ostringstream os;

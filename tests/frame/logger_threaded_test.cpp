@@ -19,8 +19,7 @@ TEST(LoggerThreads, LinesOfDifferentThreadsNeverMix) {
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&log, t] {
       for (int i = 0; i < kLines; ++i) {
-        if (t == 0)
-          log.setHeader(i, 1);
+        if (t == 0) log.setHeader(i, 1);
         log.log(0, "thread %d line %d end", t, i);
       }
     });

@@ -48,11 +48,11 @@ TEST(ParseFirstDouble, ReadsTheServersNumberForms) {
       {"1.5e-2)", 0.015, ")"},
       {"nan)", UnknownDoubleValue, ")"},
       {"(x NaN 3", UnknownDoubleValue, " 3"},
-      {"nan", 0.0, ""},        // nothing after the word: it is stepped over as text
+      {"nan", 0.0, ""}, // nothing after the word: it is stepped over as text
       {" -3.25 1", -3.25, " 1"},
       {".5", 0.5, ""},
-      {"1.2.3", 1.23, ""},     // a second point changes nothing
-      {"7E3", 7.0, "E3"},      // only a lower-case e with a sign is an exponent
+      {"1.2.3", 1.23, ""}, // a second point changes nothing
+      {"7E3", 7.0, "E3"},  // only a lower-case e with a sign is an exponent
       {"4e5", 4.0, "e5"},
       {"(dash 100)", 100.0, ")"},
   };

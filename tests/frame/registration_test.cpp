@@ -1,0 +1,89 @@
+#include "UdpPeer.h"
+#include "config/Formations.h"
+#include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "decision/Player.h"
+#include "frame/ActHandler.h"
+#include "frame/Connection.h"
+#include "world/WorldModel.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+TEST(Registration, MessageForms) {
+  const struct {
+    int reconnect;
+    bool goalie;
+    const char* expected;
+  } cases[] = {
+      {-1, false, "(init vorn (version 9.35))"},
+      {-1, true, "(init vorn (version 9.35) (goalie))"},
+      {3, false, "(reconnect vorn 3)"},
+      {3, true, "(reconnect vorn 3)"},
+  };
+  for (const auto& c : cases) {
+    char strMsg[3300];
+    Player::makeRegistrationMessage(strMsg, sizeof(strMsg), "vorn", 9.35, c.reconnect, c.goalie);
+    EXPECT_STREQ(strMsg, c.expected);
+  }
+  char strSmall[8];
+  Player::makeRegistrationMessage(strSmall, sizeof(strSmall), "vorn", 9.35, -1, false);
+  EXPECT_STREQ(strSmall, ""); // never a cut registration
+}
+
+// Builds a player of the given number against a scripted server and returns
+// what the server received and how long it took.
+struct Registered {
+  std::string message;
+  std::chrono::milliseconds delay;
+};
+
+Registered registerPlayer(int iNumber, int iReconnect) {
+  UdpPeer server;
+  ServerSettings ss;
+  ss.setSimulatorStep(10); // the slow send waits a step before and after
+  PlayerSettings ps;
+  Formations fs(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, iNumber - 1);
+  WorldModel wm(&ss, &ps, &fs);
+  Connection connection("127.0.0.1", server.getPort(), 3300);
+  ActHandler act(&connection, &wm, &ss);
+  const auto start = std::chrono::steady_clock::now();
+  Player player(&act, &wm, &ss, &ps, &fs, "Alpha", 9.35, iReconnect);
+  const std::string message = server.receive(3000);
+  return {message, std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now() - start)};
+}
+
+TEST(Registration, PlayersRegisterInNumberOrder) {
+  const Registered goalie = registerPlayer(1, -1);
+  EXPECT_EQ(goalie.message, "(init Alpha (version 9.35) (goalie))");
+  EXPECT_LT(goalie.delay.count(), 300);
+
+  const Registered fifth = registerPlayer(5, -1);
+  EXPECT_EQ(fifth.message, "(init Alpha (version 9.35))");
+  EXPECT_GE(fifth.delay.count(), 400); // 100 ms for every player before it
+
+  const Registered again = registerPlayer(3, 3);
+  EXPECT_EQ(again.message, "(reconnect Alpha 3)");
+}
+
+TEST(Statistics, RatesAreZeroWhenNoCycleWasPlayed) {
+  std::ostringstream none;
+  Player::printStatistics(none, 4, 0, 0, 0, 0);
+  EXPECT_EQ(none.str(), "Shutting down player 4\n"
+                        "   Number of holes: 0 (0.000000)\n"
+                        "   Teammates seen: 0 (0.000000)\n"
+                        "   Opponents seen: 0 (0.000000)\n");
+  std::ostringstream played;
+  Player::printStatistics(played, 7, 30, 6000, 3000, 6000);
+  EXPECT_EQ(played.str(), "Shutting down player 7\n"
+                          "   Number of holes: 30 (0.500000)\n"
+                          "   Teammates seen: 6000 (1.000000)\n"
+                          "   Opponents seen: 3000 (0.500000)\n");
+}
+
+} // namespace
