@@ -103,7 +103,10 @@ int WorldModel::filterParticlesWithFlag(const FlagSighting& flag, double angNeck
   for (int i = 0; i < iNr; ++i) {
     const VecPosition toFlag = flag.posGlobal - m_particlesPosAgent[i];
     const double dDist = toFlag.getMagnitude();
-    if (dDist <= flag.dMinDist || dDist >= flag.dMaxDist) continue;
+    // A cell that starts at distance 0 includes it: the agent may stand on
+    // the flag.
+    const bool bTooNear = flag.dMinDist > 0.0 ? dDist <= flag.dMinDist : dDist < 0.0;
+    if (bTooNear || dDist >= flag.dMaxDist) continue;
     if (bUseDir && std::fabs(VecPosition::normalizeAngle(toFlag.getDirection() - angGlobal)) >
                        MAX_DIR_DEVIATION)
       continue;
