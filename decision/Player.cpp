@@ -46,6 +46,10 @@ void Player::mainLoop() {
     Log.logWithTime(3, "  start update_all");
     Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
     if (WM->updateAll()) {
+      if (shallISaySomething()) {
+        m_timeLastSay = WM->getCurrentTime();
+        ACT->sendCommandDirect(sayBallStatus());
+      }
       runRoleLoop();
       Log.logWithTime(3, "  determined action; waiting for new info");
       if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();

@@ -32,6 +32,15 @@ public:
   // Chooses this cycle's action and queues its commands.
   void generateAction();
 
+  // Team talk: whether to say the ball status this cycle (often enough for
+  // the hearing capacity of teammates, and only when this agent sees the
+  // ball well), and the say command that tells it.
+  bool shallISaySomething() const;
+  bool amIAgentToSaySomething() const;
+  SoccerCommand sayBallStatus() const;
+  Time getTimeLastSay() const { return m_timeLastSay; }
+  void setTimeLastSay(Time time) { m_timeLastSay = time; }
+
   bool isRunning() const { return m_bRunning; }
   void setRunning(bool b) { m_bRunning = b; }
 
