@@ -359,6 +359,82 @@ public:
   // identity range of the unknown player with that index (-1: any).
   ObjectT getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer = -1) const;
 
+  // --- field queries (WorldModelQueries.cpp, WorldModelSetQueries.cpp,
+  //     WorldModelBallQueries.cpp, WorldModelFieldQueries.cpp) -----------------------
+  // Counts by global position, with "player_conf_thr" as the threshold; the
+  // borders of the areas are outside. No rectangle: every member counts.
+  int getNrInSetInRectangle(ObjectSetT set, const Rect* rect = nullptr) const;
+  int getNrInSetInCircle(ObjectSetT set, const Circle& circle) const;
+  // The cone from posStart towards posEnd whose half width grows by dWidth
+  // metres per metre along its axis, no longer than the axis.
+  int getNrInSetInCone(ObjectSetT set, double dWidth, VecPosition posStart,
+                       VecPosition posEnd) const;
+  // Among the members whose foot point on the line lies between posStart and
+  // posEnd, the one nearest to the line; its distance to the line and the
+  // distance from posStart to its foot point (1000 when none).
+  ObjectT getClosestInSetTo(ObjectSetT set, const Line& line, VecPosition posStart,
+                            VecPosition posEnd, double* dDistToLine = nullptr,
+                            double* dDistFromStart = nullptr) const;
+  // The relative variants measure the perceived distance to the agent and
+  // visit what the latest visual message showed (threshold 1.0).
+  ObjectT getClosestRelativeInSet(ObjectSetT set, double* dDist = nullptr) const;
+  ObjectT getSecondClosestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
+                                  double dConfThr = -1.0) const;
+  ObjectT getSecondClosestRelativeInSet(ObjectSetT set, double* dDist = nullptr) const;
+  // Distance -1000 when none.
+  ObjectT getFurthestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
+                             double dConfThr = -1.0) const;
+  ObjectT getFurthestRelativeInSet(ObjectSetT set, double* dDist = nullptr) const;
+  // The member that reaches the object (moving as predicted) first, and in
+  // how many cycles (100 and OBJECT_ILLEGAL when nobody does).
+  ObjectT getFastestInSetTo(ObjectSetT set, ObjectT o, int* iCycles = nullptr) const;
+  // The same for a point that moves with vel, which decays by dDecay a cycle.
+  ObjectT getFastestInSetTo(ObjectSetT set, VecPosition pos, VecPosition vel, double dDecay,
+                            int* iCycles = nullptr) const;
+  double getMaxTraveledDistance(ObjectT o) const;
+  bool isVisible(ObjectT o) const;
+  bool isBallFeelable() const;
+  bool isBallKickable() const;
+  bool isBallKickableByTeammates() const;
+  bool isBallKickableByOpponents() const;
+  bool isBallControlledByTeammates(double dRadius) const;
+  bool isBallControlledByOpponents(double dRadius) const;
+  bool isBallTackable() const;
+  bool isBallCatchable() const;
+  bool isBallInOurPossesion() const;
+  bool isBallInOwnPenaltyArea() const;
+  bool isInOwnPenaltyArea(VecPosition pos) const;
+  bool isInTheirPenaltyArea(VecPosition pos) const;
+  // Never behind the half-way line, never behind the ball.
+  double getOffsideX() const;
+  bool isOnside(ObjectT o) const;
+  bool isOpponentAtAngle(double ang, double dDist) const;
+  bool isBallHeadingToGoal() const;
+
+  // --- kick, turn and dash numbers (WorldModelKickDash.cpp) ---------------------
+  double getActualKickPowerRate() const;
+  double getKickPowerForSpeed(double dDesiredSpeed) const;
+  double getKickSpeedToTravel(double dDistance, double dEndSpeed) const;
+  double getFirstSpeedFromEndSpeed(double dEndSpeed, double dCycles) const;
+  double getFirstSpeedFromDist(double dDist, double dCycles) const;
+  double getEndSpeedFromFirstSpeed(double dFirstSpeed, double dCycles) const;
+  double getAngleForTurn(double angDesiredAngle, double dSpeed) const;
+  double getActualTurnAngle(double angActualAngle, double dSpeed) const;
+  double getPowerForDash(VecPosition posRelTo, double angBody, VecPosition vel,
+                         double dEffort) const;
+
+  // --- strategy (WorldModelStrategy.cpp, WorldModelWidestAngle.cpp) --------------
+  // The direction within [angMin, angMax] with the most room between the
+  // opponents nearer to the agent than dDist; half that room goes to
+  // angLargest. Always inside the interval.
+  double getDirectionOfWidestAngle(VecPosition posOrg, double angMin, double angMax,
+                                   double* angLargest, double dDist) const;
+  VecPosition getOuterPositionInField(VecPosition pos, double ang, double dDist = 3.0,
+                                      bool bWithPenalty = true) const;
+  // The place of a formation slot (-1: the agent's own) for the ball and the
+  // play mode, the fixed places during a penalty shoot-out included.
+  VecPosition getStrategicPosition(int iPlayer = -1) const;
+
   // --- output (WorldModelShow.cpp) ------------------------------------------------
   void show(std::ostream& os) const;
   void show(ObjectSetT set, std::ostream& os) const;

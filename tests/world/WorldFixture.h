@@ -40,6 +40,29 @@ public:
     wm->applySensoryInput();
   }
 
+  // Puts the agent at `pos`, seen now, with body and neck along `angBody`,
+  // and recomputes what it perceives (updateRelative).
+  void placeAgent(VecPosition pos, double angBody = 0.0, VecPosition vel = VecPosition(0, 0)) {
+    AgentObject* agent =
+        static_cast<AgentObject*>(wm->getObjectPtrFromType(wm->getAgentObjectType()));
+    const Time now = wm->getCurrentTime();
+    agent->setGlobalPosition(pos, now);
+    agent->setGlobalVelocity(vel, now);
+    agent->setBodyAngleRelToNeck(0.0);
+    agent->setGlobalNeckAngle(angBody);
+    agent->setTimeLastSeen(now);
+    updateRelative();
+  }
+
+  // The relative positions of the ball and the players, from their global
+  // positions and the agent's; call it after placing them.
+  void updateRelative() {
+    for (int i = OBJECT_BALL; i < OBJECT_ILLEGAL; ++i) {
+      const ObjectT o = static_cast<ObjectT>(i);
+      if (o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o)) wm->updateObjectRelativeFromGlobal(o);
+    }
+  }
+
   ServerSettings ss;
   PlayerSettings ps;
   Formations formations;
