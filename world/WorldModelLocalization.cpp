@@ -27,6 +27,28 @@ bool hasDirection(const FlagSighting& flag) {
   return flag.dDist >= DIST_STEP;
 }
 
+// Where the distance circles of two flags cross: of the two crossings, the
+// one on the side that the order of their perceived directions demands.
+// Circles that miss give the point on the line through the flags at the
+// distance the first circle reaches along it.
+VecPosition positionFromTwoFlags(const FlagSighting& f1, const FlagSighting& f2) {
+  const double dX = f2.posGlobal.getX() - f1.posGlobal.getX();
+  const double dY = f2.posGlobal.getY() - f1.posGlobal.getY();
+  const double d = std::sqrt(dX * dX + dY * dY);
+  // Two flags in the same place give no baseline to measure along.
+  if (d < 1.0e-6) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+  const double r1 = f1.dDist;
+  const double r2 = f2.dDist;
+  const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
+  const double dH2 = r1 * r1 - a * a;
+  const double h = dH2 > 0.0 ? std::sqrt(dH2) : 0.0;
+  const double dUx = dX / d;
+  const double dUy = dY / d;
+  const double s = f2.dDir - f1.dDir > 0.0 ? h : -h;
+  return VecPosition(f1.posGlobal.getX() + a * dUx - s * dUy,
+                     f1.posGlobal.getY() + a * dUy + s * dUx);
+}
+
 } // namespace
 
 // --- what the last visual message showed -------------------------------------------
@@ -97,19 +119,31 @@ void WorldModel::initParticlesAgent(VecPosition pos) {
 }
 
 int WorldModel::filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr) {
+  // Compared without roots or arc tangents, since this runs for every
+  // particle and flag: the distance through its square, the direction
+  // through the cosine of the angle between the particle's view of the flag
+  // and the perceived global direction (cos >= cos(1 degree)).
   const double angGlobal = flag.dDir + angNeck;
+  const double dUx = cosDeg(angGlobal);
+  const double dUy = sinDeg(angGlobal);
+  const double dCos = cosDeg(MAX_DIR_DEVIATION);
+  const double dCos2 = dCos * dCos;
+  const double dMin2 = flag.dMinDist * flag.dMinDist;
+  const double dMax2 = flag.dMaxDist * flag.dMaxDist;
+  // A cell that starts at distance 0 includes it: the agent may stand on
+  // the flag.
+  const bool bOpenBelow = flag.dMinDist > 0.0;
   const bool bUseDir = hasDirection(flag);
   int iKept = 0;
   for (int i = 0; i < iNr; ++i) {
-    const VecPosition toFlag = flag.posGlobal - m_particlesPosAgent[i];
-    const double dDist = toFlag.getMagnitude();
-    // A cell that starts at distance 0 includes it: the agent may stand on
-    // the flag.
-    const bool bTooNear = flag.dMinDist > 0.0 ? dDist <= flag.dMinDist : dDist < 0.0;
-    if (bTooNear || dDist >= flag.dMaxDist) continue;
-    if (bUseDir && std::fabs(VecPosition::normalizeAngle(toFlag.getDirection() - angGlobal)) >
-                       MAX_DIR_DEVIATION)
-      continue;
+    const double dX = flag.posGlobal.getX() - m_particlesPosAgent[i].getX();
+    const double dY = flag.posGlobal.getY() - m_particlesPosAgent[i].getY();
+    const double dDist2 = dX * dX + dY * dY;
+    if ((bOpenBelow && dDist2 <= dMin2) || dDist2 >= dMax2) continue;
+    if (bUseDir) {
+      const double dDot = dX * dUx + dY * dUy;
+      if (dDot < 0.0 || dDot * dDot < dDist2 * dCos2) continue;
+    }
     m_particlesPosAgent[iKept++] = m_particlesPosAgent[i];
   }
   return iKept;
@@ -206,29 +240,19 @@ bool WorldModel::calculateStateAgent(VecPosition* posAgent, VecPosition* velAgen
 }
 
 VecPosition WorldModel::calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const {
-  const VecPosition unknown(UnknownDoubleValue, UnknownDoubleValue);
   const Object* flag1 = getObjectPtrFromType(objFlag1);
   const Object* flag2 = getObjectPtrFromType(objFlag2);
-  if (flag1 == nullptr || flag2 == nullptr) return unknown;
-  const VecPosition pos1 = getGlobalPosition(objFlag1);
-  const VecPosition pos2 = getGlobalPosition(objFlag2);
-  const double dX = pos2.getX() - pos1.getX();
-  const double dY = pos2.getY() - pos1.getY();
-  const double d = std::sqrt(dX * dX + dY * dY);
-  // Two flags in the same place give no baseline to measure along.
-  if (d < 1.0e-6) return unknown;
-
-  const double r1 = flag1->getRelativeDistance();
-  const double r2 = flag2->getRelativeDistance();
-  const double a = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
-  const double dH2 = r1 * r1 - a * a;
-  const double h = dH2 > 0.0 ? std::sqrt(dH2) : 0.0;
-  const double dUx = dX / d;
-  const double dUy = dY / d;
-  // Of the two crossings of the distance circles, the order in which the
-  // flags appear from the agent's point of view tells the side.
-  const double s = flag2->getRelativeAngle() - flag1->getRelativeAngle() > 0.0 ? h : -h;
-  return VecPosition(pos1.getX() + a * dUx - s * dUy, pos1.getY() + a * dUy + s * dUx);
+  if (flag1 == nullptr || flag2 == nullptr)
+    return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
+  FlagSighting s1;
+  s1.posGlobal = getGlobalPosition(objFlag1);
+  s1.dDist = flag1->getRelativeDistance();
+  s1.dDir = flag1->getRelativeAngle();
+  FlagSighting s2;
+  s2.posGlobal = getGlobalPosition(objFlag2);
+  s2.dDist = flag2->getRelativeDistance();
+  s2.dDir = flag2->getRelativeAngle();
+  return positionFromTwoFlags(s1, s2);
 }
 
 bool WorldModel::calculateStateAgent2(VecPosition* posAgent, VecPosition* velAgent,
@@ -244,7 +268,7 @@ bool WorldModel::calculateStateAgent2(VecPosition* posAgent, VecPosition* velAge
   bool bHaveEstimate = false;
   for (int i = 0; i < iNrFlags; ++i) {
     for (int j = i + 1; j < iNrFlags; ++j) {
-      const VecPosition pos = calculatePosAgentWith2Flags(flags[i].obj, flags[j].obj);
+      const VecPosition pos = positionFromTwoFlags(flags[i], flags[j]);
       if (pos.getX() == UnknownDoubleValue) continue;
       const double dSpan1 = flags[i].dMaxDist - flags[i].dMinDist;
       const double dSpan2 = flags[j].dMaxDist - flags[j].dMinDist;

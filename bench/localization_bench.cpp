@@ -1,0 +1,127 @@
+// Self-localisation per visual message: the particle filter while it tracks
+// the agent, when it has to start over around the nearest flag, and the
+// fallback from pairs of flags when no particle agrees.
+#include "config/Formations.h"
+#include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "world/WorldModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+// A wide, high-quality view of match1 (the right side's goalkeeper behind
+// its goal line in cycle 262): 48 flags and goals with distances, two lines.
+// The truth puts the agent at (-57.04, 2.15) with its neck at 7.7 degrees in
+// its own frame.
+const char* const WideSeeMessage =
+    "(see 262 ((f c) 56.8 -10) ((f c t) 65.4 22) ((f c b) 67.4 -40) ((f r t) 32.1 74)"
+    " ((f l t) 114.4 9) ((f l b) 115.6 -26) ((f g r b) 10.2 -71 0 -0) ((g r) 5 -33 0 -0.1)"
+    " ((f g r t) 6.7 39 -0 -0) ((f g l b) 109.9 -12) ((g l) 109.9 -9) ((f g l t) 109.9 -5)"
+    " ((f p r b) 30.6 -54 0 -0) ((f p r c) 21.1 -13 0 -0) ((f p r t) 27.7 33 -0 -0)"
+    " ((f p l b) 95.6 -21) ((f p l c) 92.8 -9) ((f p l t) 94.6 3) ((f t 0) 68 25)"
+    " ((f t r 10) 59.7 30) ((f t r 20) 52.5 37) ((f t r 30) 45.6 46) ((f t r 40) 40.4 58)"
+    " ((f t r 50) 37.3 72) ((f t l 10) 76.7 21) ((f t l 20) 85.6 18) ((f t l 30) 94.6 15)"
+    " ((f t l 40) 103.5 13) ((f t l 50) 113.3 11) ((f b 0) 70.1 -43) ((f b r 10) 62.8 -49)"
+    " ((f b r 20) 55.1 -56) ((f b r 30) 49.4 -64) ((f b r 40) 44.7 -75) ((f b r 50) 41.7 -88)"
+    " ((f b l 10) 79 -39) ((f b l 20) 87.4 -36) ((f b l 30) 96.5 -33) ((f b l 40) 105.6 -31)"
+    " ((f b l 50) 114.4 -29) ((F) 2.2 -110) ((f r t 10) 7.8 86 -0 0) ((f r t 20) 17.8 84 -0 0)"
+    " ((f r t 30) 27.9 83 -0 0) ((f l 0) 114.4 -9) ((f l t 10) 114.4 -4) ((f l t 20) 115.6 1)"
+    " ((f l t 30) 117.9 6) ((f l b 10) 115.6 -14) ((f l b 20) 116.7 -19)"
+    " ((f l b 30) 119.1 -23) ((b) 54.6 -10) ((p) 99.5 -9) ((p) 66.7 -23) ((p) 66.7 3)"
+    " ((p \"Bravo\") 44.7 -12) ((p \"Bravo\") 44.7 4) ((l l) 111.1 82) ((l r) 4.6 82))";
+
+const VecPosition TruePosition(-57.0434, 2.1484);
+
+// A model that has parsed the message, as after the perception step of the
+// update.
+class LocalizationSetup {
+public:
+  LocalizationSetup() : formations(nullptr, FT_PLAY, 0), wm(&ss, &ps, &formations) {
+    wm.setOurTeamName("Bravo");
+    {
+      SenseInbox::Access in = wm.getInbox().access();
+      in->setSide(SIDE_RIGHT);
+      in->setPlayerNumber(1);
+      in->setAgentObjectType(OBJECT_TEAMMATE_1);
+      in->setTimeLastSenseMessage(Time(262, 0));
+      in->processNewAgentInfo(VQ_HIGH, VA_WIDE, 8000, 1, 0.01, 79, 77);
+      in->storeSeeMessage(WideSeeMessage);
+      in->setTimeLastSeeMessage(Time(262, 0));
+    }
+    wm.applySensoryInput();
+    wm.processLastSeeMessage();
+  }
+
+  // False (with the reason in the state) when the estimate is off.
+  bool localize(benchmark::State& state, bool bExpectFilter) {
+    VecPosition pos;
+    VecPosition vel;
+    double angNeck = 0.0;
+    const bool bFilter = wm.calculateStateAgent(&pos, &vel, &angNeck);
+    if (bFilter != bExpectFilter || pos.getDistanceTo(TruePosition) > 0.5) {
+      state.SkipWithError("the localisation does not reach the expected estimate");
+      return false;
+    }
+    return true;
+  }
+
+  ServerSettings ss;
+  PlayerSettings ps;
+  Formations formations;
+  WorldModel wm;
+};
+
+// The usual case: the particles of the last message agree again.
+void BM_LocalizeWideViewTracking(benchmark::State& state) {
+  LocalizationSetup setup;
+  setup.wm.initParticlesAgent(TruePosition);
+  if (!setup.localize(state, true)) return;
+  VecPosition pos;
+  VecPosition vel;
+  double angNeck = 0.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    benchmark::DoNotOptimize(pos);
+  }
+}
+BENCHMARK(BM_LocalizeWideViewTracking);
+
+// No particle agrees (the agent was somewhere else): they start over around
+// the nearest flag, and the pairs of flags decide when none of those agrees
+// either.
+void BM_LocalizeWideViewFromScratch(benchmark::State& state) {
+  LocalizationSetup setup;
+  VecPosition pos;
+  VecPosition vel;
+  double angNeck = 0.0;
+  for (auto _ : state) {
+    setup.wm.initParticlesAgent(VecPosition(0, 0));
+    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    benchmark::DoNotOptimize(pos);
+  }
+}
+BENCHMARK(BM_LocalizeWideViewFromScratch);
+
+// The fallback path in full: a line report that disagrees with the flags by
+// ten degrees lets no particle survive, so every message ends with the
+// pairs of flags (48 flags: 1128 pairs).
+void BM_LocalizeFallbackFromPairs(benchmark::State& state) {
+  LocalizationSetup setup;
+  Object* line = setup.wm.getObjectPtrFromType(OBJECT_LINE_L);
+  line->setRelativePosition(line->getRelativeDistance(), line->getRelativeAngle() + 10.0,
+                            line->getTimeRelativePosition());
+  if (!setup.localize(state, false)) return;
+  VecPosition pos;
+  VecPosition vel;
+  double angNeck = 0.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    benchmark::DoNotOptimize(pos);
+  }
+}
+BENCHMARK(BM_LocalizeFallbackFromPairs);
+
+} // namespace
