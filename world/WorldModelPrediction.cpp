@@ -18,12 +18,6 @@ constexpr double NO_COMMAND_POWER = 0.01;
 // What a fresh stamina record of another player holds.
 constexpr double OTHER_PLAYER_STAMINA = 4000.0;
 
-// The turn the server really performs: the faster the body moves, the more
-// its inertia damps the turn.
-double actualTurnAngle(const ServerSettings& ss, double dAngle, double dSpeed) {
-  return dAngle / (1.0 + ss.getInertiaMoment() * dSpeed);
-}
-
 } // namespace
 
 // --- one command --------------------------------------------------------------------
@@ -110,7 +104,7 @@ void WorldModel::predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecP
   if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr) return;
   // The speed before this cycle's decay damps the turn; the neck turns with
   // the body.
-  const double dActual = actualTurnAngle(*m_serverSettings, dSendAngle, vel->getMagnitude());
+  const double dActual = getActualTurnAngle(dSendAngle, vel->getMagnitude());
   *angBody = VecPosition::normalizeAngle(*angBody + dActual);
   *angNeck = VecPosition::normalizeAngle(*angNeck + dActual);
   predictStateAfterDash(0.0, pos, vel, sta, *angBody);
@@ -238,16 +232,11 @@ bool WorldModel::isCollisionAfterDash(SoccerCommand com) const {
 
 VecPosition WorldModel::predictBallPosAfterCommand(SoccerCommand com) const {
   if (com.m_commandType != CMD_KICK) return predictPosAfterNrCycles(OBJECT_BALL, 1, 100);
-  const ServerSettings& ss = *m_serverSettings;
-  // The kick loses power with the ball's angle off the body and its distance
-  // from the body's edge.
-  const double dAngOff = std::fabs(getRelativeAngle(OBJECT_BALL, true));
-  const double dDistOff = getRelativeDistance(OBJECT_BALL) - ss.getPlayerSize() - ss.getBallSize();
-  const double dRate = ss.getKickPowerRate() *
-                       (1.0 - 0.25 * dAngOff / 180.0 - 0.25 * dDistOff / ss.getKickableMargin());
   const double dDir = VecPosition::normalizeAngle(getAgentGlobalBodyAngle() + com.m_dAngle);
-  VecPosition vel = getBallVelocity() + VecPosition(dRate * com.m_dPower, dDir, POLAR);
-  if (vel.getMagnitude() > ss.getBallSpeedMax()) vel.setMagnitude(ss.getBallSpeedMax());
+  VecPosition vel =
+      getBallVelocity() + VecPosition(getActualKickPowerRate() * com.m_dPower, dDir, POLAR);
+  const double dSpeedMax = m_serverSettings->getBallSpeedMax();
+  if (vel.getMagnitude() > dSpeedMax) vel.setMagnitude(dSpeedMax);
   return getBallPos() + vel;
 }
 
