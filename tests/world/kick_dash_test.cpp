@@ -105,6 +105,8 @@ TEST(Dash, PowerTowardsATargetAlongTheBody) {
   };
   const Case cases[] = {
       {"far ahead: full power", VecPosition(10, 0), 0, VecPosition(0, 0), 1.0, 100},
+      // Only one cycle's top speed (1.2) of the way counts.
+      {"far ahead, already fast", VecPosition(10, 0), 0, VecPosition(1.0, 0), 1.0, 0.2 / 0.006},
       {"close ahead", VecPosition(0.3, 0), 0, VecPosition(0, 0), 1.0, 50},
       {"close ahead, already moving", VecPosition(0.3, 0), 0, VecPosition(0.12, 0), 1.0, 30},
       {"moving too fast", VecPosition(0.3, 0), 0, VecPosition(0.6, 0), 1.0, -50},
