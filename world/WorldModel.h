@@ -291,10 +291,37 @@ public:
   static double invQuantizeMin(double dOutput, double x);
   static double invQuantizeMax(double dOutput, double x);
 
-  // --- update cycle (WorldModelCycle.cpp) -------------------------------------------
-  // Brings the whole model up to the newest information; false when neither a
-  // body sense nor a visual message was new.
+  // --- update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------------
+  // Brings the whole model up to the newest information: takes over what the
+  // other threads recorded, applies the new body sense and visual message in
+  // the right order, decodes new team talk, counts holes and adapts the send
+  // moment. False when neither a body sense nor a visual message was new.
   bool updateAll();
+  bool updateAfterSeeMessage();
+  bool updateAfterSenseMessage();
+  // The agent's state from self-localisation on the last visual message.
+  bool updateAgentObjectAfterSee();
+  // The agent and the ball one cycle on with the commands the server
+  // confirmed, checked against the measured velocity (collisions).
+  bool updateAgentAndBallAfterSense();
+  bool updateRelativeFromGlobal();
+  bool resetTimeObjects();
+  bool wasCollision() const { return m_bWasCollision; }
+  bool isKickPerformed() const { return m_bPerformedKick; }
+
+  // --- estimation of the ball and the players (WorldModelEstimation.cpp) ---------
+  bool updateDynamicObjectAfterSee(ObjectT o);
+  bool calculateStateBall(VecPosition* posBall, VecPosition* velBall);
+  bool calculateStatePlayer(ObjectT o, VecPosition* posPlayer, VecPosition* velPlayer) const;
+  // Global velocity from the change information; the unknown vector without
+  // a record.
+  VecPosition calculateVelocityDynamicObject(ObjectT o) const;
+  bool updateBallAfterKick(double dPower, double dAngle);
+  bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
+  bool updateBallForCollision(VecPosition posAgent);
+  // Forgets the ball and opponents whose estimate lies where the agent looked
+  // without seeing them.
+  void removeGhosts();
 
   // --- perception (WorldModelPerception.cpp, WorldModelHearing.cpp,
   //     WorldModelTalk.cpp) ---------------------------------------------------------
@@ -465,6 +492,16 @@ private:
   // Copies the body sense of the inbox into the agent object.
   void applyAgentSense(const AgentSense& sense);
   void applyEvent(const SenseEvent& ev);
+  // The server performed the last command of this kind at this body sense:
+  // its counter moved and it was sent one or two cycles ago and has not been
+  // carried forward yet.
+  bool isCommandConfirmed(CommandT c) const;
+  void consumeCommand(CommandT c);
+  // Steps 2 to 8 of updateAll, after the messages are applied.
+  void countHoles();
+  void adaptSendTime();
+  void countSeenPlayers(bool bSenseUpdate);
+  void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
   // The ball and players of a global visual message (and the ball after a
   // goal); other objects are ignored.
   bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
@@ -549,9 +586,16 @@ private:
   VecPosition m_velParticlesLastShift;
   UniformRandom m_random;
 
-  // The update cycle's memory: which messages it has applied.
+  // The update cycle's memory: which messages it has applied, which sent
+  // commands it has already carried forward, the hole statistics.
   Time m_timeLastSeeUpdate{-1, 0};
   Time m_timeLastSenseUpdate{-1, 0};
+  unsigned m_iPlayerMsgCountDecoded = 0;
+  Time m_timeLastHoleRecorded{-1, 0};
+  Time m_timeBeginInterval{-1, 0};
+  int m_iNrHolesLastTime = 0;
+  Time m_timePlayersCounted{-1, 0};
+  Time m_timeCommandConsumed[CommandRecord::NR_COMMANDS];
 
   SenseInbox m_inbox;
 };

@@ -1,18 +1,188 @@
-// The update cycle: once per wake-up of the main thread, the model is
+// The update cycle: once per wake-up of the main thread the whole model is
 // brought up to the newest information.
+#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
-bool WorldModel::updateAll() {
-  // Step 1: take over what the server said since the last update.
-  applySensoryInput();
+#include <iostream>
+#include <sstream>
 
-  // Step 2: which messages are new.
+bool WorldModel::updateAll() {
+  // Step 0: take over what the other threads recorded since the last update.
+  applySensoryInput();
+  const Time now = getCurrentTime();
+
+  // Step 1: a body sense must have carried the agent to the last cycle.
+  if (m_agent.getTimeGlobalPosition() < now - 1)
+    Log.log(3, "(WorldModel::updateAfterSenseMessage) missed a sense??");
+
+  // Step 2: cycles whose commands the server did not perform.
+  countHoles();
+
+  // Steps 3 and 4: the new messages, in the order the server made them. A
+  // visual message of a newer cycle than the body sense (its body sense is
+  // still on its way) is applied after that body sense, not dropped.
   const bool bSeeDue = m_timeLastSeeMessage > m_timeLastSeeUpdate;
   const bool bSenseDue = m_timeLastSenseMessage > m_timeLastSenseUpdate;
-  if (bSenseDue) m_timeLastSenseUpdate = m_timeLastSenseMessage;
+  if (bSeeDue && bSenseDue) {
+    Log.logWithTime(3, "!!! Two updates !!! ");
+    Log.logWithTime(3, "see: %d sense: %d", m_timeLastSeeMessage.getTime(),
+                    m_timeLastSenseMessage.getTime());
+    if (m_timeLastSeeMessage < m_timeLastSenseMessage) {
+      updateAfterSeeMessage();
+      updateAfterSenseMessage();
+      updateRelativeFromGlobal();
+    } else {
+      updateAfterSenseMessage();
+      updateAfterSeeMessage();
+    }
+  } else if (bSeeDue)
+    updateAfterSeeMessage();
+  else if (bSenseDue) {
+    updateAfterSenseMessage();
+    updateRelativeFromGlobal();
+  }
   if (bSeeDue) m_timeLastSeeUpdate = m_timeLastSeeMessage;
+  if (bSenseDue) m_timeLastSenseUpdate = m_timeLastSenseMessage;
 
-  // Step 3: tell the message thread what it reads of the model.
+  // Step 5: team talk, each message once.
+  if (m_iPlayerMsgCount != m_iPlayerMsgCountDecoded) {
+    m_iPlayerMsgCountDecoded = m_iPlayerMsgCount;
+    processPlayerMessage();
+  }
+
+  // Steps 6 to 8.
+  adaptSendTime();
+  countSeenPlayers(bSenseDue);
+  logUpdate(bSeeDue, bSenseDue);
+
+  // The message thread reads a few values of the model.
   publishForMessageThread();
   return bSeeDue || bSenseDue;
+}
+
+void WorldModel::countHoles() {
+  const Time now = getCurrentTime();
+  if (!isQueuedActionPerformed() && now != m_timeLastHoleRecorded) {
+    Log.log(2, "HOLE recorded");
+    m_timeLastHoleRecorded = now;
+    ++m_iNrHoles;
+  }
+}
+
+// Too many holes mean the commands arrive too late: after a visual message
+// late in the cycle, send earlier. Judged every 400 cycles over the interval
+// since the last change.
+void WorldModel::adaptSendTime() {
+  const Time now = getCurrentTime();
+  const int iCycles = now - m_timeBeginInterval;
+  if (isLastMessageSee() || iCycles < 1 || iCycles % 400 != 0) return;
+  const double dPercentage = 100.0 * (m_iNrHoles - m_iNrHolesLastTime) / iCycles;
+  const double dWaitSeeEnd = m_playerSettings->getFractionWaitSeeEnd();
+  if (dPercentage <= 1.0 || dWaitSeeEnd <= 0.7) return;
+  m_playerSettings->setFractionWaitSeeEnd(dWaitSeeEnd - 0.05);
+  m_timeBeginInterval = now;
+  std::cerr << "Lowered send time to " << m_playerSettings->getFractionWaitSeeEnd()
+            << " for player number " << m_iPlayerNumber << "; nr of holes is " << dPercentage
+            << "%\n";
+  m_iNrHolesLastTime = m_iNrHoles;
+}
+
+void WorldModel::countSeenPlayers(bool bSenseUpdate) {
+  const Time now = getCurrentTime();
+  if (!bSenseUpdate || now.isStopped() || now == m_timePlayersCounted) return;
+  m_iNrTeammatesSeen += getNrInSetInRectangle(OBJECT_SET_TEAMMATES);
+  m_iNrOpponentsSeen += getNrInSetInRectangle(OBJECT_SET_OPPONENTS);
+  m_timePlayersCounted = now;
+}
+
+void WorldModel::logUpdate(bool bSeeUpdate, bool bSenseUpdate) const {
+  if (Log.isInLogLevel(456)) logObjectInformation(456, getAgentObjectType());
+  if (bSeeUpdate) Log.logWithTime(3, "  finished update_all see; start determining action");
+  if (bSenseUpdate) Log.logWithTime(3, "  finished update_all sense; start determining action");
+  if (Log.isInLogLevel(459)) {
+    Log.log(459, "%s%s", m_strLastSeeMessage, m_strLastSenseMessage);
+    std::ostringstream os;
+    show(OBJECT_BALL, os);
+    show(OBJECT_SET_PLAYERS, os);
+    Log.log(459, os.str());
+  }
+  if (Log.isInLogLevel(101) && getRelativeDistance(OBJECT_BALL) < 2.0) {
+    std::ostringstream os;
+    show(OBJECT_BALL, os);
+    Log.log(101, os.str());
+  }
+  if (Log.isInLogLevel(556)) {
+    Log.log(556, "%s", m_strLastSeeMessage);
+    std::ostringstream os;
+    show(OBJECT_BALL, os);
+    Log.log(556, os.str());
+  }
+}
+
+bool WorldModel::updateAfterSeeMessage() {
+  // Steps 1 and 2: the message into the records, then where the agent is.
+  processLastSeeMessage();
+  if (getCurrentCycle() != -1) updateAgentObjectAfterSee();
+
+  // Steps 3 and 4: the players and the ball, seen or carried along.
+  const double dConfThr = m_playerSettings->getPlayerConfThr();
+  const Time timeSee = m_timeLastSeeMessage;
+  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
+    const ObjectT o = static_cast<ObjectT>(i);
+    if (!SoccerTypes::isKnownPlayer(o) || o == getAgentObjectType() || getConfidence(o) < dConfThr)
+      continue;
+    if (getTimeLastSeen(o) == timeSee)
+      updateDynamicObjectAfterSee(o);
+    else
+      updateObjectRelativeFromGlobal(o);
+  }
+  if (m_ball.getTimeLastSeen() == timeSee)
+    updateDynamicObjectAfterSee(OBJECT_BALL);
+  else
+    updateObjectRelativeFromGlobal(OBJECT_BALL);
+
+  // Step 5: forget what should have been seen.
+  removeGhosts();
+  return true;
+}
+
+bool WorldModel::updateAgentObjectAfterSee() {
+  VecPosition pos;
+  VecPosition vel;
+  double dNeck = 0.0;
+  calculateStateAgent(&pos, &vel, &dNeck);
+  const Time timeSee = m_timeLastSeeMessage;
+  m_agent.setTimeLastSeen(timeSee);
+  m_agent.setPositionDifference(pos - m_agent.getGlobalPosition());
+  m_agent.setGlobalPosition(pos, timeSee);
+  m_agent.setGlobalPositionLastSee(pos, timeSee);
+  m_agent.setGlobalNeckAngle(dNeck);
+  m_agent.setGlobalVelocity(vel, timeSee);
+  return true;
+}
+
+bool WorldModel::updateRelativeFromGlobal() {
+  const double dConfThr = m_playerSettings->getPlayerConfThr();
+  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
+    const ObjectT o = static_cast<ObjectT>(i);
+    if (SoccerTypes::isKnownPlayer(o) && o != getAgentObjectType() && getConfidence(o) >= dConfThr)
+      updateObjectRelativeFromGlobal(o);
+  }
+  if (isConfidenceGood(OBJECT_BALL)) updateObjectRelativeFromGlobal(OBJECT_BALL);
+  return true;
+}
+
+bool WorldModel::resetTimeObjects() {
+  const Time never(-1, 0);
+  m_ball.setTimeLastSeen(never);
+  for (PlayerObject& p : m_teammates)
+    p.setTimeLastSeen(never);
+  for (PlayerObject& p : m_opponents)
+    p.setTimeLastSeen(never);
+  for (FixedObject& f : m_flags)
+    f.setTimeLastSeen(never);
+  for (FixedObject& l : m_lines)
+    l.setTimeLastSeen(never);
+  m_agent.setTimeLastSeen(never);
+  return true;
 }

@@ -162,6 +162,9 @@ TEST(SeeTraces, RelativePositionsKeepTheServersSignAndFrame) {
       for (int i = OBJECT_BALL; i <= OBJECT_OPPONENT_11; ++i) {
         const ObjectT o = static_cast<ObjectT>(i);
         if (wm.getObjectPtrFromType(o) == nullptr || wm.getTimeLastSeen(o) != time) continue;
+        // Players numbered by the mapping of unnumbered players are the
+        // estimation's guess, not what the message said.
+        if (SoccerTypes::isKnownPlayer(o) && !wm.isKnownPlayer(o)) continue;
         ++iNrStamped;
         if (SoccerTypes::isLine(o)) continue; // kept by its perpendicular, not a point
         VecPosition posTrue;

@@ -21,18 +21,18 @@ void ReplayRunner::printHeader(std::ostream& os) {
   os << "cycle,stopped,x,y,body,neck,vx,vy,ball_x,ball_y,ball_vx,ball_vy,ball_conf\n";
 }
 
-void ReplayRunner::processLine(const char* strLine, std::ostream& os) {
+bool ReplayRunner::processLine(const char* strLine, std::ostream& os) {
   const char* p = strLine;
   Parse::gotoFirstOccurenceOf(' ', &p); // the milliseconds
   Parse::gotoFirstNonSpace(&p);
   if (std::strncmp(p, "send", 4) == 0) {
     recordSent(p + 4);
-    return;
+    return false;
   }
-  if (std::strncmp(p, "recv", 4) != 0) return;
+  if (std::strncmp(p, "recv", 4) != 0) return false;
   p += 4;
   Parse::gotoFirstNonSpace(&p);
-  if (*p == '\0') return;
+  if (*p == '\0') return false;
   m_senseHandler.analyzeMessage(p);
 
   // The main loop wakes on a body sense and on the first visual message of
@@ -41,7 +41,9 @@ void ReplayRunner::processLine(const char* strLine, std::ostream& os) {
     m_worldModel.updateAll();
     ++m_iNrUpdates;
     printState(os);
+    return true;
   }
+  return false;
 }
 
 void ReplayRunner::recordSent(const char* strText) {

@@ -22,8 +22,9 @@ public:
   explicit ReplayRunner(const char* strTeamName);
 
   static void printHeader(std::ostream& os);
-  // One line of the recording; prints a CSV line when it woke the model.
-  void processLine(const char* strLine, std::ostream& os);
+  // One line of the recording; prints a CSV line and returns true when it
+  // woke the model.
+  bool processLine(const char* strLine, std::ostream& os);
 
   WorldModel& getWorldModel() { return m_worldModel; }
   int getNrUpdates() const { return m_iNrUpdates; }

@@ -1,0 +1,99 @@
+// The update cycle over recorded traffic: time per cycle (median and 99th
+// percentile) and the allocations a cycle makes once warmed up.
+#include "config/Formations.h"
+#include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "frame/SenseHandler.h"
+#include "world/WorldModel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+std::atomic<long> g_iAllocations{0};
+}
+
+// Every allocation of the program is counted, so the benchmark can tell
+// whether the update allocates. The replacement pairs malloc with free,
+// which the compiler cannot see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t iSize) {
+  ++g_iAllocations;
+  if (void* p = std::malloc(iSize == 0 ? 1 : iSize)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+std::vector<std::string> readReceived(const std::string& strFile) {
+  std::vector<std::string> lines;
+  std::ifstream in(strFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t at = line.find(" recv ");
+    if (at != std::string::npos) lines.push_back(line.substr(at + 6));
+  }
+  return lines;
+}
+
+void BM_UpdateCycleOverRecording(benchmark::State& state) {
+  const char* strEnv = std::getenv("SOCCER_TRACES_DIR");
+  const std::string dir = strEnv != nullptr ? strEnv : TRACES_DEFAULT_DIR;
+  const std::vector<std::string> lines = readReceived(dir + "/versus1/p6.txt");
+  if (lines.empty()) {
+    state.SkipWithError("no recording");
+    return;
+  }
+  std::vector<double> times;
+  times.reserve(lines.size() * 4);
+  long iAllocs = 0;
+  long iCycles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ServerSettings ss;
+    PlayerSettings ps;
+    Formations fs(nullptr, FT_PLAY, 5);
+    WorldModel wm(&ss, &ps, &fs);
+    wm.setOurTeamName("Bravo");
+    SenseHandler sense(nullptr, &wm, &ss, &ps, nullptr);
+    std::size_t i = 0;
+    for (const std::string& line : lines) {
+      sense.analyzeMessage(line.c_str());
+      if (!wm.getInbox().waitForNewInformation(0)) continue;
+      const long iBefore = g_iAllocations;
+      const auto start = std::chrono::steady_clock::now();
+      wm.updateAll();
+      const auto end = std::chrono::steady_clock::now();
+      // The first hundred updates warm up.
+      if (++i > 100) {
+        iAllocs += g_iAllocations - iBefore;
+        ++iCycles;
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+      }
+    }
+    state.ResumeTiming();
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["median_us"] = times[times.size() / 2];
+  state.counters["p99_us"] = times[static_cast<std::size_t>(0.99 * (times.size() - 1))];
+  state.counters["allocs_per_update"] = static_cast<double>(iAllocs) / std::max(1L, iCycles);
+  state.counters["updates"] = static_cast<double>(iCycles);
+}
+BENCHMARK(BM_UpdateCycleOverRecording)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

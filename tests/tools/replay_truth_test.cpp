@@ -1,0 +1,177 @@
+#include "support/TracePath.h"
+#include "support/Truth.h"
+#include "tools/replay/ReplayRunner.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the world model believes after the last update of every cycle,
+// compared with the truth of that cycle.
+struct Errors {
+  std::vector<double> agentPos, agentNeck, agentBody;
+  std::vector<double> ballSeen, ballUnseen, ballVel;
+  int iSeenPlayers = 0, iSeenPlayersNear = 0;     // numbered in the message
+  int iMappedPlayers = 0, iMappedPlayersNear = 0; // numbers given by the mapping
+};
+
+struct Estimate {
+  VecPosition pos, vel, ball, ballVel;
+  double dBody = UnknownAngleValue, dNeck = UnknownAngleValue;
+  bool bPosKnown = false, bBallKnown = false, bBallSeen = false;
+  // Players seen in this cycle's visual message: truth key, position, known.
+  std::vector<std::pair<std::string, VecPosition>> seenKnown, seenMapped;
+};
+
+void replayClient(const std::string& strFile, const Truth& truth, Errors& err) {
+  std::ifstream in(strFile);
+  char strTeam[64] = "";
+  ASSERT_TRUE(findTeamName(in, strTeam, sizeof(strTeam))) << strFile;
+  in.clear();
+  in.seekg(0);
+  ReplayRunner runner(strTeam);
+  std::ostringstream csv;
+  std::map<int, Estimate> estimates;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!runner.processLine(line.c_str(), csv)) continue;
+    const WorldModel& wm = runner.getWorldModel();
+    const int cycle = wm.getCurrentCycle();
+    Estimate& e = estimates[cycle];
+    e = Estimate();
+    const ObjectT agent = wm.getAgentObjectType();
+    e.bPosKnown = wm.getTimeGlobalPosition(agent).getTime() >= 0;
+    e.pos = wm.getAgentGlobalPosition();
+    e.dBody = wm.getAgentGlobalBodyAngle();
+    e.dNeck = wm.getAgentGlobalNeckAngle();
+    e.bBallKnown = wm.getTimeGlobalPosition(OBJECT_BALL).getTime() >= 0;
+    e.ball = wm.getBallPos();
+    e.ballVel = wm.getBallVelocity();
+    const Time timeSee = wm.getTimeLastSeeMessage();
+    e.bBallSeen = timeSee.getTime() == cycle && wm.getTimeLastSeen(OBJECT_BALL) == timeSee;
+    if (timeSee.getTime() != cycle) continue;
+    const char cOwn = wm.getSide() == SIDE_LEFT ? 'l' : 'r';
+    const char cOpp = cOwn == 'l' ? 'r' : 'l';
+    for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
+      const ObjectT o = static_cast<ObjectT>(i);
+      if (!SoccerTypes::isKnownPlayer(o) || o == agent || wm.getTimeLastSeen(o) != timeSee)
+        continue;
+      const std::string key = std::string(1, SoccerTypes::isTeammate(o) ? cOwn : cOpp) +
+                              std::to_string(SoccerTypes::getIndex(o) + 1);
+      (wm.isKnownPlayer(o) ? e.seenKnown : e.seenMapped).push_back({key, wm.getGlobalPosition(o)});
+    }
+  }
+
+  // The side and number this client played.
+  const WorldModel& wm = runner.getWorldModel();
+  const bool bRight = wm.getSide() == SIDE_RIGHT;
+  const std::string self = std::string(bRight ? "r" : "l") + std::to_string(wm.getPlayerNumber());
+  for (const auto& [cycle, e] : estimates) {
+    const auto at = truth.find(cycle);
+    if (cycle < 1 || at == truth.end()) continue;
+    auto state = [&](const std::string& key) {
+      const TrueState& st = at->second.at(key);
+      return bRight ? mirrored(st) : st;
+    };
+    if (at->second.count(self) == 0) continue;
+    const TrueState me = state(self);
+    if (e.bPosKnown) {
+      err.agentPos.push_back(e.pos.getDistanceTo(me.pos));
+      if (e.dNeck != UnknownAngleValue) err.agentNeck.push_back(angleError(e.dNeck, me.dNeck));
+      if (e.dBody != UnknownAngleValue) err.agentBody.push_back(angleError(e.dBody, me.dBody));
+    }
+    if (e.bBallKnown && at->second.count("ball") != 0) {
+      const TrueState ball = state("ball");
+      (e.bBallSeen ? err.ballSeen : err.ballUnseen).push_back(e.ball.getDistanceTo(ball.pos));
+      if (e.bBallSeen) err.ballVel.push_back(e.ballVel.getDistanceTo(ball.vel));
+    }
+    for (const auto& [key, pos] : e.seenKnown) {
+      if (at->second.count(key) == 0) continue;
+      ++err.iSeenPlayers;
+      err.iSeenPlayersNear += pos.getDistanceTo(state(key).pos) < 2.0;
+    }
+    for (const auto& [key, pos] : e.seenMapped) {
+      if (at->second.count(key) == 0) continue;
+      ++err.iMappedPlayers;
+      err.iMappedPlayersNear += pos.getDistanceTo(state(key).pos) < 2.0;
+    }
+  }
+}
+
+void report(const char* strName, const Errors& e) {
+  auto share = [](int n, int of) { return of > 0 ? 100.0 * n / of : 0.0; };
+  std::cout << strName << ": agent position median " << quantile(e.agentPos, 0.5) << " m, p95 "
+            << quantile(e.agentPos, 0.95) << " m; neck median " << quantile(e.agentNeck, 0.5)
+            << " deg; body median " << quantile(e.agentBody, 0.5) << " deg; ball seen median "
+            << quantile(e.ballSeen, 0.5) << " m (p95 " << quantile(e.ballSeen, 0.95) << ", n "
+            << e.ballSeen.size() << "); ball unseen median " << quantile(e.ballUnseen, 0.5)
+            << " m (p95 " << quantile(e.ballUnseen, 0.95) << ", n " << e.ballUnseen.size()
+            << "); ball velocity median " << quantile(e.ballVel, 0.5) << " (p95 "
+            << quantile(e.ballVel, 0.95) << "); players seen with number within 2 m: "
+            << share(e.iSeenPlayersNear, e.iSeenPlayers) << "% of " << e.iSeenPlayers
+            << "; mapped players within 2 m: " << share(e.iMappedPlayersNear, e.iMappedPlayers)
+            << "% of " << e.iMappedPlayers << "\n";
+}
+
+class ReplayAgainstTruth : public testing::Test {
+protected:
+  void SetUp() override {
+    if (!fileExists(tracesDir() + "/match1/truth.csv"))
+      GTEST_SKIP() << "no recordings in " << tracesDir();
+  }
+};
+
+TEST_F(ReplayAgainstTruth, Match1ClientsStayCloseToTheTruth) {
+  const Truth truth = readTruth(tracesDir() + "/match1/truth.csv");
+  Errors left, right;
+  for (const char* strFile : {"left1", "left2", "left3"})
+    replayClient(tracesDir() + "/match1/" + strFile + ".txt", truth, left);
+  for (const char* strFile : {"right1", "right2", "right3"})
+    replayClient(tracesDir() + "/match1/" + strFile + ".txt", truth, right);
+  report("match1 left", left);
+  report("match1 right", right);
+
+  // Measured: left 0.045 / 0.53 m, neck 0.18, body 0.77 deg, ball seen 0.44 m;
+  // right 0.067 / 2.6 m (the goalkeeper often behind its goal with a low
+  // quality view), neck 0.75, body 1.08 deg, ball seen 0.48 m.
+  for (const Errors* e : {&left, &right}) {
+    ASSERT_GT(e->agentPos.size(), 1000u);
+    EXPECT_LT(quantile(e->agentPos, 0.5), 0.15);
+    EXPECT_LT(quantile(e->agentNeck, 0.5), 2.0);
+    EXPECT_LT(quantile(e->agentBody, 0.5), 2.0);
+    ASSERT_GT(e->ballSeen.size(), 100u);
+    EXPECT_LT(quantile(e->ballSeen, 0.5), 0.8);
+    EXPECT_LT(quantile(e->ballSeen, 0.95), 3.5);
+    EXPECT_LT(quantile(e->ballUnseen, 0.5), 1.6);
+    EXPECT_LT(quantile(e->ballVel, 0.95), 0.3);
+    EXPECT_GT(100.0 * e->iSeenPlayersNear / e->iSeenPlayers, 95.0);
+    EXPECT_GT(100.0 * e->iMappedPlayersNear / e->iMappedPlayers, 70.0);
+  }
+  EXPECT_LT(quantile(left.agentPos, 0.95), 1.0);
+  EXPECT_LT(quantile(right.agentPos, 0.95), 3.5);
+}
+
+TEST_F(ReplayAgainstTruth, Versus1PlayersAreFoundAndNumbered) {
+  const Truth truth = readTruth(tracesDir() + "/versus1/truth.csv");
+  Errors all;
+  for (const char* strFile : {"p1", "p3", "p6", "p9", "p11"})
+    replayClient(tracesDir() + "/versus1/" + strFile + ".txt", truth, all);
+  report("versus1", all);
+  // Measured: 99.3 % of players seen with their number and 50 % of those
+  // numbered by the mapping lie within 2 m of the true player; agent 0.053 m
+  // (p95 0.78 m); ball seen 0.63 m, moving at up to 2.9 m per cycle.
+  ASSERT_GT(all.iSeenPlayers, 1000);
+  EXPECT_GT(100.0 * all.iSeenPlayersNear / all.iSeenPlayers, 97.0);
+  EXPECT_GT(100.0 * all.iMappedPlayersNear / all.iMappedPlayers, 40.0);
+  EXPECT_LT(quantile(all.agentPos, 0.5), 0.15);
+  EXPECT_LT(quantile(all.agentPos, 0.95), 1.5);
+  EXPECT_LT(quantile(all.agentNeck, 0.5), 2.0);
+  EXPECT_LT(quantile(all.ballSeen, 0.5), 1.0);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The body sense's half of the update cycle: the agent and the ball carried
+// one cycle on with the commands the server confirmed, checked against the
+// velocity the server measured.
+#include "frame/Logger.h"
+#include "geometry/Angles.h"
+#include "world/WorldModel.h"
+
+bool WorldModel::isCommandConfirmed(CommandT c) const {
+  if (!m_commands.isPerformed(c)) return false;
+  const Time timeSent = m_commands.getQueuedCommand(c).m_time;
+  const Time now = getCurrentTime();
+  return (timeSent == now - 1 || timeSent == now - 2) && timeSent != m_timeCommandConsumed[c];
+}
+
+// A command is applied once; the record of what was sent stays with the
+// command sender, so the model remembers what it has carried forward.
+void WorldModel::consumeCommand(CommandT c) {
+  m_timeCommandConsumed[c] = m_commands.getQueuedCommand(c).m_time;
+}
+
+bool WorldModel::updateAfterSenseMessage() {
+  updateAgentAndBallAfterSense();
+  const double dConfThr = m_playerSettings->getPlayerConfThr();
+  const Time now = getCurrentTime();
+  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
+    const ObjectT o = static_cast<ObjectT>(i);
+    if (!SoccerTypes::isKnownPlayer(o) || o == getAgentObjectType() || getConfidence(o) < dConfThr)
+      continue;
+    const Time timePos = getTimeGlobalPosition(o);
+    if (timePos.getTime() > 0) updateDynamicObjectForNextCycle(o, now - timePos);
+  }
+  return true;
+}
+
+bool WorldModel::updateAgentAndBallAfterSense() {
+  const ServerSettings& ss = *m_serverSettings;
+  VecPosition pos = m_agent.getGlobalPosition();
+  VecPosition vel = m_agent.getGlobalVelocity();
+  double dBody = m_agent.getGlobalBodyAngle();
+  double dNeck = m_agent.getGlobalNeckAngle();
+  Stamina sta = m_agent.getStamina();
+  // The neck direction follows from the body's: the body sense measured the
+  // head angle, and the server stops the neck at its limits, which a
+  // predicted turn_neck would not know.
+  const double dHeadAngle = -m_agent.getBodyAngleRelToNeck();
+
+  // Step 1: the confirmed commands of the cycle before.
+  bool bKicked = false;
+  bool bMoved = false;
+  VecPosition posMove;
+  for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c) {
+    const CommandT type = static_cast<CommandT>(c);
+    if (!isCommandConfirmed(type)) continue;
+    const SoccerCommand& com = m_commands.getQueuedCommand(type);
+    switch (type) {
+    case CMD_KICK:
+      updateBallAfterKick(com.m_dPower, com.m_dAngle);
+      bKicked = true;
+      consumeCommand(type);
+      break;
+    case CMD_DASH:
+    case CMD_TURN:
+    case CMD_TURNNECK:
+      predictStateAfterCommand(com, &pos, &vel, &dBody, &dNeck, &sta);
+      break;
+    case CMD_MOVE:
+      posMove = VecPosition(com.m_dX, com.m_dY);
+      pos = posMove;
+      bMoved = true;
+      initParticlesAgent(posMove);
+      break;
+    default:
+      break;
+    }
+  }
+  if (dBody != UnknownAngleValue) dNeck = VecPosition::normalizeAngle(dBody + dHeadAngle);
+
+  // Step 2: the ball rolls on unless the agent kicked it.
+  m_bPerformedKick = bKicked;
+  if (!bKicked) updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
+
+  // Step 3: the measured velocity in the global frame.
+  VecPosition velMeasured = m_agent.getSpeedRelToNeck();
+  velMeasured.rotate(dNeck);
+  const double dBallDist = pos.getDistanceTo(m_ball.getGlobalPosition());
+
+  // Step 4: a colliding player's velocity is reversed and shrunk.
+  const double dMeasured = velMeasured.getMagnitude();
+  const bool bTouchingBall =
+      dBallDist < ss.getPlayerSize() + ss.getBallSize() && dMeasured < 0.0001;
+  const bool bReversed = dBallDist < ss.getMaximalKickDist() + 0.5 && dMeasured > 0.0001 &&
+                         sign(velMeasured.getX()) != sign(vel.getX()) &&
+                         sign(velMeasured.getY()) != sign(vel.getY()) &&
+                         dMeasured < 0.15 * vel.getMagnitude();
+
+  if (bTouchingBall || bReversed) {
+    // Step 5: a collision: the prediction keeps the position.
+    m_bWasCollision = true;
+    double dClosest = 1000.0;
+    getClosestInSetTo(OBJECT_SET_PLAYERS, getAgentObjectType(), &dClosest);
+    if (dBallDist < dClosest) {
+      updateBallForCollision(pos);
+      Log.log(101, "COLLISION WITH BALL %f, vel(%f,%f) velNeck(%f,%f)", dBallDist, vel.getX(),
+              vel.getY(), velMeasured.getX(), velMeasured.getY());
+    } else
+      Log.log(101, "COLLISION WITH PLAYER vel(%f,%f) velNeck(%f,%f)", vel.getX(), vel.getY(),
+              velMeasured.getX(), velMeasured.getY());
+    vel = velMeasured;
+  } else {
+    // Step 6: no collision: the measurement decides. Only the turns survive
+    // the prediction; the position moves by what was really covered.
+    if (dBallDist < ss.getVisibleDistance())
+      Log.log(101, "No collision: dist: %f, velNeck (%f,%f), vel (%f,%f)", dBallDist,
+              velMeasured.getX(), velMeasured.getY(), vel.getX(), vel.getY());
+    m_bWasCollision = false;
+    pos = m_agent.getGlobalPosition();
+    dBody = m_agent.getGlobalBodyAngle();
+    dNeck = m_agent.getGlobalNeckAngle();
+    sta = m_agent.getStamina();
+    vel = m_agent.getSpeedRelToNeck() / ss.getPlayerDecay();
+    for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c) {
+      const CommandT type = static_cast<CommandT>(c);
+      if (!isCommandConfirmed(type)) continue;
+      if (type == CMD_TURN || type == CMD_TURNNECK)
+        predictStateAfterCommand(m_commands.getQueuedCommand(type), &pos, &vel, &dBody, &dNeck,
+                                 &sta);
+    }
+    for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c)
+      if (isCommandConfirmed(static_cast<CommandT>(c))) consumeCommand(static_cast<CommandT>(c));
+    if (dBody != UnknownAngleValue) dNeck = VecPosition::normalizeAngle(dBody + dHeadAngle);
+
+    pos = bMoved ? posMove : m_agent.getGlobalPosition();
+    vel = m_agent.getSpeedRelToNeck() / ss.getPlayerDecay();
+    vel.rotate(dNeck);
+    // A move places the agent at rest; otherwise it covers what the server
+    // measured.
+    if (bMoved)
+      vel = VecPosition(0, 0);
+    else
+      predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
+  }
+
+  // Step 7: the particles follow, the agent's state is stored.
+  updateParticlesAgent(vel, true);
+  const Time now = getCurrentTime();
+  m_agent.setGlobalPosition(pos, now);
+  m_agent.setGlobalVelocity(vel, now);
+  if (dNeck != UnknownAngleValue) m_agent.setGlobalNeckAngle(dNeck);
+  return true;
+}
