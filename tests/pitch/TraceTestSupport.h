@@ -3,6 +3,8 @@
 // Helpers shared by the pitch tests that read the recorded traces: where the
 // traces are, reading a client's lines and the truth table.
 
+#include "support/TracePath.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,11 +14,7 @@
 
 namespace pitchtest {
 
-inline std::string tracesDir() {
-  const char* env = std::getenv("SOCCER_TRACES_DIR");
-  if (env != nullptr && env[0] != '\0') return env;
-  return TRACES_DEFAULT_DIR;
-}
+using ::tracesDir;
 
 struct TraceLine {
   double ms = 0.0;

@@ -1,4 +1,5 @@
 #include "soccer/SoccerTypes.h"
+#include "support/TracePath.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,11 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path tracesDir() {
-  const char* strEnv = std::getenv("SOCCER_TRACES_DIR");
-  return fs::path(strEnv != nullptr && strEnv[0] != '\0' ? strEnv : TRACES_DEFAULT_DIR);
-}
 
 // The client recordings: match1/*.txt and versus1/p*.txt, in a fixed order.
 std::vector<fs::path> traceFiles(const fs::path& dir) {

@@ -7,6 +7,8 @@
 #include "soccer/Time.h"
 #include "world/WorldModel.h"
 
+#include "support/TracePath.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -16,11 +18,7 @@
 
 namespace seetrace {
 
-inline std::string tracesDir() {
-  const char* env = std::getenv("SOCCER_TRACES_DIR");
-  if (env != nullptr && env[0] != '\0') return env;
-  return TRACES_DEFAULT_DIR;
-}
+using ::tracesDir;
 
 inline bool exists(const std::string& path) {
   std::ifstream in(path);
