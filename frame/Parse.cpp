@@ -49,6 +49,15 @@ int Parse::gotoFirstOccurenceOf(char c, const char** strMsg) {
   return **strMsg == '\0' ? -1 : iNrChars;
 }
 
+int Parse::skipCharacters(int iNrChars, const char** strMsg) {
+  int iStepped = 0;
+  while (iStepped < iNrChars && !atEnd(strMsg)) {
+    ++*strMsg;
+    ++iStepped;
+  }
+  return iStepped;
+}
+
 int Parse::parseFirstInt(const char** strMsg) {
   if (atEnd(strMsg)) return 0;
   const char* p = *strMsg;

@@ -15,6 +15,9 @@ public:
   // Returns the number of characters stepped over, or -1 when the text ended
   // without `c` (the cursor is then on the terminating NUL).
   static int gotoFirstOccurenceOf(char c, const char** strMsg);
+  // Steps over at most `iNrChars` characters, never past the end of the
+  // text; returns how many it stepped over.
+  static int skipCharacters(int iNrChars, const char** strMsg);
 
   // The first integer at or after the cursor; 0 when there are no digits.
   // Digit strings beyond the range of int saturate at INT_MAX / INT_MIN.

@@ -131,12 +131,12 @@ bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
   Log.log(2, " alarm after %d", m_iTimeSignal);
 
   // Step 4: view quality and width.
-  if (*p != '\0') ++p;
+  Parse::skipCharacters(1, &p);
   Parse::gotoFirstOccurenceOf(' ', &p);
-  if (*p != '\0') ++p;
+  Parse::skipCharacters(1, &p);
   const ViewQualityT vq = SoccerTypes::getViewQualityFromStr(p);
   Parse::gotoFirstOccurenceOf(' ', &p);
-  if (*p != '\0') ++p;
+  Parse::skipCharacters(1, &p);
   const ViewAngleT va = SoccerTypes::getViewAngleFromStr(p);
 
   // Step 5: stamina, effort, speed and the head angle, which the model
@@ -230,7 +230,7 @@ bool SenseHandler::analyzeSeeGlobalMessage(SenseData& in, const char* strMsg) {
       }
     }
     Parse::gotoFirstOccurenceOf(')', &p);
-    if (*p != '\0') ++p;
+    Parse::skipCharacters(1, &p);
     in.processSeeGlobalInfo(o, time, VecPosition(dX, dY), vel, dBody, dNeck);
   }
   in.setTimeLastSeeMessage(time);

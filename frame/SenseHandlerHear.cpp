@@ -9,12 +9,6 @@
 
 namespace {
 
-// Steps the cursor over at most `n` characters, never past the end.
-void skipChars(const char** p, int n) {
-  for (int i = 0; i < n && **p != '\0'; ++i)
-    ++*p;
-}
-
 // The text of a quoted message: everything up to the closing quote (or the
 // end of the datagram), cut to the buffer.
 void copyQuoted(char* strOut, std::size_t iSize, const char* p) {
@@ -33,7 +27,7 @@ bool SenseHandler::analyzeHearMessage(SenseData& in, const char* strMsg) {
   in.storeHearMessage(strMsg);
   Log.log(1, "HEAR MSG: %s", strMsg);
   const char* p = strMsg;
-  skipChars(&p, 6); // "(hear "
+  Parse::skipCharacters(6, &p); // "(hear "
   if (SoccerTypes::isPlayer(in.getAgentObjectType())) Parse::parseFirstInt(&p);
 
   // Step 2: the sender.
@@ -41,7 +35,7 @@ bool SenseHandler::analyzeHearMessage(SenseData& in, const char* strMsg) {
   case 'r':
     return analyzeRefereeMessage(in, p);
   case 'c': {
-    skipChars(&p, 7); // coach "
+    Parse::skipCharacters(7, &p); // coach "
     char strText[SenseData::MAX_MSG + 1];
     copyQuoted(strText, sizeof(strText), p);
     in.storePlayerMessage(0, strText, in.getCurrentTime().getTime());
@@ -111,7 +105,7 @@ bool SenseHandler::analyzePlayerMessage(SenseData& in, const char* strMsg) {
   if (std::strlen(p) <= 1 || p[1] == 'p') return false;
   const int iSender = Parse::parseFirstInt(&p);
   Parse::gotoFirstNonSpace(&p);
-  skipChars(&p, 1); // the opening quote
+  Parse::skipCharacters(1, &p); // the opening quote
   if (std::strlen(p) <= 3) return false;
   char strText[SenseData::MAX_MSG + 1];
   copyQuoted(strText, sizeof(strText), p);

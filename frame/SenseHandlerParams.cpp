@@ -13,11 +13,6 @@
 
 namespace {
 
-void skipChars(const char** p, std::size_t n) {
-  for (std::size_t i = 0; i < n && **p != '\0'; ++i)
-    ++*p;
-}
-
 // The names the server's parameter message is read for, in this order.
 const char* const ServerParamNames[] = {"goal_width",
                                         "player_size",
@@ -131,8 +126,8 @@ const char* const PlayerParamNames[] = {"player_types",
 
 bool SenseHandler::analyzeInitMessage(SenseData& in, const char* strMsg) {
   const char* p = strMsg;
-  skipChars(&p, 6); // "(init "
-  if (*p == 'o') {  // the trainer's "(init ok)"
+  Parse::skipCharacters(6, &p); // "(init "
+  if (*p == 'o') {              // the trainer's "(init ok)"
     in.setPlayerNumber(0);
     in.setAgentObjectType(OBJECT_TRAINER);
     return true;
@@ -152,7 +147,7 @@ bool SenseHandler::analyzeInitMessage(SenseData& in, const char* strMsg) {
   in.setPlayerNumber(iNumber);
   in.setAgentObjectType(iNumber == 0 ? OBJECT_COACH
                                      : SoccerTypes::getTeammateObjectFromIndex(iNumber - 1));
-  skipChars(&p, 1);
+  Parse::skipCharacters(1, &p);
   in.setPlayMode(SoccerTypes::getPlayModeFromStr(p));
   return true;
 }
@@ -160,7 +155,7 @@ bool SenseHandler::analyzeInitMessage(SenseData& in, const char* strMsg) {
 bool SenseHandler::analyzeCheckBall(SenseData& in, const char* strMsg) {
   const char* p = strMsg;
   in.setTimeCheckBall(Time(Parse::parseFirstInt(&p), 0));
-  skipChars(&p, 1);
+  Parse::skipCharacters(1, &p);
   in.setCheckBallStatus(SoccerTypes::getBallStatusFromStr(p));
   return true;
 }
@@ -176,7 +171,7 @@ bool SenseHandler::analyzeTeamNamesMessage(SenseData& in, const char* strMsg) {
     in.setSide(SIDE_LEFT);
     Parse::gotoFirstOccurenceOf(')', &p);
     if (*p == ')' && p[1] != ')' && p[1] != '\0') {
-      skipChars(&p, 10); // ") (team r "
+      Parse::skipCharacters(10, &p); // ") (team r "
       char strOpp[64];
       Parse::parseFirstNonSpaceString(&p, strOpp, sizeof(strOpp));
       in.setOppTeamName(strOpp);

@@ -20,15 +20,15 @@ void WorldModel::consumeCommand(CommandT c) {
 
 bool WorldModel::updateAfterSenseMessage() {
   updateAgentAndBallAfterSense();
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
   const Time now = getCurrentTime();
-  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
-    const ObjectT o = static_cast<ObjectT>(i);
-    if (!SoccerTypes::isKnownPlayer(o) || o == getAgentObjectType() || getConfidence(o) < dConfThr)
-      continue;
+  int iIndex = -1;
+  for (ObjectT o = iterateObjectStart(iIndex, OBJECT_SET_PLAYERS); o != OBJECT_ILLEGAL;
+       o = iterateObjectNext(iIndex, OBJECT_SET_PLAYERS)) {
     const Time timePos = getTimeGlobalPosition(o);
-    if (timePos.getTime() > 0) updateDynamicObjectForNextCycle(o, now - timePos);
+    if (o != getAgentObjectType() && timePos.getTime() > 0)
+      updateDynamicObjectForNextCycle(o, now - timePos);
   }
+  iterateObjectDone(iIndex);
   return true;
 }
 
@@ -124,9 +124,8 @@ bool WorldModel::updateAgentAndBallAfterSense() {
       if (type == CMD_TURN || type == CMD_TURNNECK)
         predictStateAfterCommand(m_commands.getQueuedCommand(type), &pos, &vel, &dBody, &dNeck,
                                  &sta);
+      consumeCommand(type);
     }
-    for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c)
-      if (isCommandConfirmed(static_cast<CommandT>(c))) consumeCommand(static_cast<CommandT>(c));
     if (dBody != UnknownAngleValue) dNeck = VecPosition::normalizeAngle(dBody + dHeadAngle);
 
     pos = bMoved ? posMove : m_agent.getGlobalPosition();

@@ -125,17 +125,17 @@ bool WorldModel::updateAfterSeeMessage() {
   if (getCurrentCycle() != -1) updateAgentObjectAfterSee();
 
   // Steps 3 and 4: the players and the ball, seen or carried along.
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
   const Time timeSee = m_timeLastSeeMessage;
-  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
-    const ObjectT o = static_cast<ObjectT>(i);
-    if (!SoccerTypes::isKnownPlayer(o) || o == getAgentObjectType() || getConfidence(o) < dConfThr)
-      continue;
+  int iIndex = -1;
+  for (ObjectT o = iterateObjectStart(iIndex, OBJECT_SET_PLAYERS); o != OBJECT_ILLEGAL;
+       o = iterateObjectNext(iIndex, OBJECT_SET_PLAYERS)) {
+    if (o == getAgentObjectType()) continue;
     if (getTimeLastSeen(o) == timeSee)
       updateDynamicObjectAfterSee(o);
     else
       updateObjectRelativeFromGlobal(o);
   }
+  iterateObjectDone(iIndex);
   if (m_ball.getTimeLastSeen() == timeSee)
     updateDynamicObjectAfterSee(OBJECT_BALL);
   else
@@ -162,12 +162,11 @@ bool WorldModel::updateAgentObjectAfterSee() {
 }
 
 bool WorldModel::updateRelativeFromGlobal() {
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
-  for (int i = OBJECT_TEAMMATE_1; i <= OBJECT_OPPONENT_11; ++i) {
-    const ObjectT o = static_cast<ObjectT>(i);
-    if (SoccerTypes::isKnownPlayer(o) && o != getAgentObjectType() && getConfidence(o) >= dConfThr)
-      updateObjectRelativeFromGlobal(o);
-  }
+  int iIndex = -1;
+  for (ObjectT o = iterateObjectStart(iIndex, OBJECT_SET_PLAYERS); o != OBJECT_ILLEGAL;
+       o = iterateObjectNext(iIndex, OBJECT_SET_PLAYERS))
+    if (o != getAgentObjectType()) updateObjectRelativeFromGlobal(o);
+  iterateObjectDone(iIndex);
   if (isConfidenceGood(OBJECT_BALL)) updateObjectRelativeFromGlobal(OBJECT_BALL);
   return true;
 }

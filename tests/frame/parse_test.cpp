@@ -93,6 +93,15 @@ TEST(ParseCursor, GotoFunctionsStopWhereTheyShould) {
   EXPECT_STREQ(p, "");
 }
 
+TEST(ParseCursor, SkipCharactersStopsAtTheEnd) {
+  const char* p = "(init l 3)";
+  EXPECT_EQ(Parse::skipCharacters(6, &p), 6);
+  EXPECT_STREQ(p, "l 3)");
+  EXPECT_EQ(Parse::skipCharacters(10, &p), 4);
+  EXPECT_STREQ(p, "");
+  EXPECT_EQ(Parse::skipCharacters(1, nullptr), 0);
+}
+
 TEST(ParseCursor, NullCursorsAreTheEndOfTheText) {
   const char* p = nullptr;
   EXPECT_EQ(Parse::gotoFirstNonSpace(&p), '\0');
