@@ -4,6 +4,7 @@
 // traces are, reading a client's lines and the truth table.
 
 #include "support/TracePath.h"
+#include "support/Truth.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -39,34 +40,9 @@ inline std::vector<TraceLine> readClientTrace(const std::string& path) {
   return lines;
 }
 
-struct TruthRow {
-  double x = 0, y = 0, vx = 0, vy = 0, body = 0, neck = 0;
-};
-
-// cycle -> object ("ball", "l1", "r3") -> row
-using Truth = std::map<int, std::map<std::string, TruthRow>>;
-
-inline Truth readTruth(const std::string& path) {
-  Truth truth;
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line); // header
-  while (std::getline(in, line)) {
-    std::stringstream ss(line);
-    std::string field[8];
-    for (int i = 0; i < 8; ++i)
-      std::getline(ss, field[i], ',');
-    TruthRow r;
-    r.x = std::atof(field[2].c_str());
-    r.y = std::atof(field[3].c_str());
-    r.vx = std::atof(field[4].c_str());
-    r.vy = std::atof(field[5].c_str());
-    r.body = std::atof(field[6].c_str());
-    r.neck = std::atof(field[7].c_str());
-    truth[std::atoi(field[0].c_str())][field[1]] = r;
-  }
-  return truth;
-}
+using ::readTruth;
+using ::Truth;
+using ::TruthRow;
 
 // Splits "(see 12 (A) (B))" into its top-level inner groups "(A)", "(B)".
 inline std::vector<std::string> splitGroups(const std::string& msg) {

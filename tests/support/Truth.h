@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
-// The true state of the recorded matches (truth.csv: cycle, object, x, y,
-// vx, vy, body, neck in the server's frame; neck relative to the body), and
-// the statistics the tests compare estimates with it by.
-struct TrueState {
-  VecPosition pos;
-  VecPosition vel;
-  double dBody = 0.0;
-  double dNeck = 0.0; // global: body plus the neck relative to it
+// The true state of the recorded matches, as truth.csv gives it: cycle,
+// object, x, y, vx, vy, body, neck, in the server's frame, the neck relative
+// to the body (empty fields read as 0).
+struct TruthRow {
+  double x = 0, y = 0, vx = 0, vy = 0, body = 0, neck = 0;
 };
 
-// cycle -> object ("ball", "l2", "r3") -> state
-using Truth = std::map<int, std::map<std::string, TrueState>>;
+// cycle -> object ("ball", "l2", "r3") -> row
+using Truth = std::map<int, std::map<std::string, TruthRow>>;
 
 inline Truth readTruth(const std::string& strPath) {
   Truth truth;
@@ -30,33 +27,41 @@ inline Truth readTruth(const std::string& strPath) {
   std::string line;
   std::getline(in, line); // header
   while (std::getline(in, line)) {
-    std::vector<std::string> f;
     std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, ','))
-      f.push_back(cell);
-    if (f.size() < 6) continue;
-    TrueState st;
-    st.pos = VecPosition(std::atof(f[2].c_str()), std::atof(f[3].c_str()));
-    st.vel = VecPosition(std::atof(f[4].c_str()), std::atof(f[5].c_str()));
-    if (f.size() >= 8 && !f[6].empty()) {
-      st.dBody = std::atof(f[6].c_str());
-      st.dNeck = VecPosition::normalizeAngle(st.dBody + std::atof(f[7].c_str()));
-    }
-    truth[std::atoi(f[0].c_str())][f[1]] = st;
+    std::string field[8];
+    for (std::string& f : field)
+      std::getline(ss, f, ',');
+    TruthRow r;
+    r.x = std::atof(field[2].c_str());
+    r.y = std::atof(field[3].c_str());
+    r.vx = std::atof(field[4].c_str());
+    r.vy = std::atof(field[5].c_str());
+    r.body = std::atof(field[6].c_str());
+    r.neck = std::atof(field[7].c_str());
+    truth[std::atoi(field[0].c_str())][field[1]] = r;
   }
   return truth;
 }
 
-// The model of a right-side team plays from left to right: the field turned
-// by 180 degrees.
-inline TrueState mirrored(const TrueState& st) {
-  TrueState m;
-  m.pos = -st.pos;
-  m.vel = -st.vel;
-  m.dBody = VecPosition::normalizeAngle(st.dBody + 180.0);
-  m.dNeck = VecPosition::normalizeAngle(st.dNeck + 180.0);
-  return m;
+// A row as the model of a team of that side holds it: the model plays from
+// left to right, so a right-side team sees the field turned by 180 degrees;
+// the neck is global (body plus the neck relative to it).
+struct TrueState {
+  VecPosition pos;
+  VecPosition vel;
+  double dBody = 0.0;
+  double dNeck = 0.0;
+};
+
+inline TrueState inModelFrame(const TruthRow& r, bool bRightSide) {
+  TrueState st;
+  const double dTurn = bRightSide ? 180.0 : 0.0;
+  const double dSign = bRightSide ? -1.0 : 1.0;
+  st.pos = VecPosition(r.x, r.y) * dSign;
+  st.vel = VecPosition(r.vx, r.vy) * dSign;
+  st.dBody = VecPosition::normalizeAngle(r.body + dTurn);
+  st.dNeck = VecPosition::normalizeAngle(r.body + r.neck + dTurn);
+  return st;
 }
 
 // The value below which a share `q` (0..1) of the values lies.

@@ -74,10 +74,7 @@ void replayClient(const std::string& strFile, const Truth& truth, Errors& err) {
   for (const auto& [cycle, e] : estimates) {
     const auto at = truth.find(cycle);
     if (cycle < 1 || at == truth.end()) continue;
-    auto state = [&](const std::string& key) {
-      const TrueState& st = at->second.at(key);
-      return bRight ? mirrored(st) : st;
-    };
+    auto state = [&](const std::string& key) { return inModelFrame(at->second.at(key), bRight); };
     if (at->second.count(self) == 0) continue;
     const TrueState me = state(self);
     if (e.bPosKnown) {

@@ -8,6 +8,7 @@
 #include "world/WorldModel.h"
 
 #include "support/TracePath.h"
+#include "support/Truth.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -59,32 +60,9 @@ inline ClientTrace readClient(const std::string& path) {
   return trace;
 }
 
-struct TruthRow {
-  double x = 0, y = 0, body = 0, neck = 0;
-};
-
-// cycle -> object ("ball", "l1", "r3") -> row, in the server's frame.
-using Truth = std::map<int, std::map<std::string, TruthRow>>;
-
-inline Truth readTruth(const std::string& path) {
-  Truth truth;
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line); // header
-  while (std::getline(in, line)) {
-    std::stringstream ss(line);
-    std::string field[8];
-    for (std::string& f : field)
-      std::getline(ss, f, ',');
-    TruthRow r;
-    r.x = std::atof(field[2].c_str());
-    r.y = std::atof(field[3].c_str());
-    r.body = std::atof(field[6].c_str());
-    r.neck = std::atof(field[7].c_str());
-    truth[std::atoi(field[0].c_str())][field[1]] = r;
-  }
-  return truth;
-}
+using ::readTruth;
+using ::Truth;
+using ::TruthRow;
 
 // Hands a visual message of cycle `iCycle` to the model the way the message
 // thread does (body sense of that cycle, the text, the see time), takes it
