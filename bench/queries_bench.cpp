@@ -45,10 +45,11 @@ private:
   WorldModel m_wm;
 };
 
-// A ball rolling fast through an empty stretch: the search runs through
-// many cycles of the ball's path before somebody gets there.
-void BM_FastestToRollingBall(benchmark::State& state) {
-  QueryWorld world(VecPosition(-50, 30), VecPosition(2.7, 0));
+// The fastest player to the ball. A ball rolling fast through an empty
+// stretch makes the search run through many cycles of its path before
+// somebody gets there; a ball at rest among the players takes a few passes.
+void BM_FastestToBall(benchmark::State& state, VecPosition posBall, VecPosition velBall) {
+  QueryWorld world(posBall, velBall);
   WorldModel& wm = world.wm();
   int iCycles = 0;
   for (auto _ : state) {
@@ -57,20 +58,8 @@ void BM_FastestToRollingBall(benchmark::State& state) {
   }
   state.counters["cycles"] = iCycles;
 }
-BENCHMARK(BM_FastestToRollingBall);
-
-// A ball at rest among the players: a few passes.
-void BM_FastestToBallAtRest(benchmark::State& state) {
-  QueryWorld world(VecPosition(0, 0), VecPosition(0, 0));
-  WorldModel& wm = world.wm();
-  int iCycles = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(wm.getFastestInSetTo(OBJECT_SET_PLAYERS, OBJECT_BALL, &iCycles));
-    benchmark::ClobberMemory();
-  }
-  state.counters["cycles"] = iCycles;
-}
-BENCHMARK(BM_FastestToBallAtRest);
+BENCHMARK_CAPTURE(BM_FastestToBall, rolling, VecPosition(-50, 30), VecPosition(2.7, 0));
+BENCHMARK_CAPTURE(BM_FastestToBall, at_rest, VecPosition(0, 0), VecPosition(0, 0));
 
 // The same for a point whose path is given: no ball prediction involved.
 void BM_FastestToMovingPoint(benchmark::State& state) {
