@@ -2,6 +2,7 @@
 // and who holds the ball, and the fixed places of a penalty shoot-out.
 #include "WorldFixture.h"
 
+#include "config/ConfigTestFiles.h"
 #include "config/FormationBlock.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,12 @@ namespace {
 // is the goalkeeper.
 std::unique_ptr<WorldFixture> makeModel(SideT side, int iNumber = 5,
                                         VecPosition posAgent = VecPosition(-30, 20)) {
+  // A folder of this process's own: the tests run as parallel processes and
+  // must not read each other's half-written file.
+  static const TempDir dir;
   static const std::string strFile = [] {
-    const std::string strName = ::testing::TempDir() + "strategy_test_formations.conf";
-    std::ofstream(strName) << FormationBlock().text();
+    const std::string strName = dir.file("formations.conf");
+    writeFile(strName, FormationBlock().text());
     return strName;
   }();
   auto f = std::make_unique<WorldFixture>(side, iNumber, 100);
