@@ -7,7 +7,7 @@
 // it with the learned rating.
 class BasicPlayerAI : public BasicPlayer {
 public:
-  BasicPlayerAI(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
+  BasicPlayerAI(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
       : BasicPlayer(act, wm, ss, ps) {}
 };
 

@@ -2,7 +2,6 @@
 
 #include "config/Formations.h"
 #include "config/ServerSettings.h"
-#include "frame/ActHandler.h"
 #include "frame/Logger.h"
 #include "world/WorldModel.h"
 
@@ -11,7 +10,7 @@
 #include <iostream>
 #include <thread>
 
-Player::Player(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps,
+Player::Player(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps,
                Formations* fs, const char* strTeamName, double dVersion, int iReconnect)
     : BasicPlayerAI(act, wm, ss, ps), m_formations(fs) {
   WM->setOurTeamName(strTeamName);

@@ -15,7 +15,7 @@ class Formations;
 // connection and the handlers; its constructor registers with the server.
 class Player : public BasicPlayerAI {
 public:
-  Player(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps, Formations* fs,
+  Player(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps, Formations* fs,
          const char* strTeamName, double dVersion, int iReconnect);
 
   // Plays until the server falls silent or the console quits, then prints

@@ -1,6 +1,7 @@
 #ifndef FRAME_ACT_HANDLER_H
 #define FRAME_ACT_HANDLER_H
 
+#include "soccer/CommandQueue.h"
 #include "soccer/SoccerCommand.h"
 #include "soccer/Time.h"
 
@@ -21,7 +22,7 @@ class WorldModel;
 // Threads: the main thread (and the console) fills the queue; the send timer
 // and the main thread send. One lock guards the queue and the time of the
 // last send, so the once-per-cycle rule holds whoever calls.
-class ActHandler {
+class ActHandler : public CommandQueue {
 public:
   static constexpr int MAX_OTHERS = 9;
   static constexpr int MAX_DATAGRAM = 3320;
@@ -30,19 +31,19 @@ public:
   ActHandler(const ActHandler&) = delete;
   ActHandler& operator=(const ActHandler&) = delete;
 
-  bool putCommandInQueue(SoccerCommand command);
-  bool sendCommands();
-  void emptyQueue();
-  bool isQueueEmpty();
+  bool putCommandInQueue(SoccerCommand command) override;
+  bool sendCommands() override;
+  void emptyQueue() override;
+  bool isQueueEmpty() override;
 
-  bool sendCommand(SoccerCommand command);
+  bool sendCommand(SoccerCommand command) override;
   // The slow send of the registration and the console: empties the queue,
   // waits a simulator step before and after sending.
-  bool sendMessage(const char* strMsg);
-  bool sendCommandDirect(SoccerCommand command);
-  bool sendMessageDirect(const char* strMsg);
+  bool sendMessage(const char* strMsg) override;
+  bool sendCommandDirect(SoccerCommand command) override;
+  bool sendMessageDirect(const char* strMsg) override;
 
-  Time getTimeLastSent();
+  Time getTimeLastSent() override;
 
 private:
   void emptyQueueLocked();

@@ -1,9 +1,9 @@
 #ifndef SKILLS_BASIC_PLAYER_H
 #define SKILLS_BASIC_PLAYER_H
 
+#include "soccer/CommandQueue.h"
 #include "soccer/SoccerCommand.h"
 
-class ActHandler;
 class PlayerSettings;
 class ServerSettings;
 class WorldModel;
@@ -14,7 +14,7 @@ class WorldModel;
 // shared objects of the process without owning them.
 class BasicPlayer {
 public:
-  BasicPlayer(ActHandler* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
+  BasicPlayer(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
       : ACT(act), WM(wm), SS(ss), PS(ps) {}
   BasicPlayer(const BasicPlayer&) = delete;
   BasicPlayer& operator=(const BasicPlayer&) = delete;
@@ -22,7 +22,7 @@ public:
   SoccerCommand communicate(const char* strMsg) const;
 
 protected:
-  ActHandler* ACT;
+  CommandQueue* ACT;
   WorldModel* WM;
   ServerSettings* SS;
   PlayerSettings* PS;
