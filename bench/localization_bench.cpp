@@ -1,10 +1,7 @@
 // Self-localisation per visual message: the particle filter while it tracks
 // the agent, when it has to start over around the nearest flag, and the
 // fallback from pairs of flags when no particle agrees.
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,22 +34,12 @@ const VecPosition TruePosition(-57.0434, 2.1484);
 
 // A model that has parsed the message, as after the perception step of the
 // update.
-class LocalizationSetup {
+class LocalizationSetup : public PlayerRig {
 public:
-  LocalizationSetup() : formations(nullptr, FT_PLAY, 0), wm(&ss, &ps, &formations) {
-    wm.setOurTeamName("Bravo");
-    {
-      SenseInbox::Access in = wm.getInbox().access();
-      in->setSide(SIDE_RIGHT);
-      in->setPlayerNumber(1);
-      in->setAgentObjectType(OBJECT_TEAMMATE_1);
-      in->setTimeLastSenseMessage(Time(262, 0));
-      in->processNewAgentInfo(VQ_HIGH, VA_WIDE, 8000, 1, 0.01, 79, 77);
-      in->storeSeeMessage(WideSeeMessage);
-      in->setTimeLastSeeMessage(Time(262, 0));
-    }
-    wm.applySensoryInput();
-    wm.processLastSeeMessage();
+  LocalizationSetup() : PlayerRig(0, Formation::BuiltIn, "Bravo") {
+    registerAgent(SIDE_RIGHT, 1, 262);
+    wm.getInbox().access()->processNewAgentInfo(VQ_HIGH, VA_WIDE, 8000, 1, 0.01, 79, 77);
+    see(WideSeeMessage);
   }
 
   // False (with the reason in the state) when the estimate is off.
@@ -67,11 +54,6 @@ public:
     }
     return true;
   }
-
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
 };
 
 // The usual case: the particles of the last message agree again.

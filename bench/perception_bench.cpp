@@ -1,9 +1,6 @@
 // Parsing a visual message into the object records: the main thread's
 // first step after every visual message.
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,21 +35,10 @@ const char* const LargeSeeMessage =
     " ((l t) 71.5 -36))";
 
 void BM_ProcessLastSeeMessage(benchmark::State& state) {
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations(nullptr, FT_PLAY, 0);
-  WorldModel wm(&ss, &ps, &formations);
-  wm.setOurTeamName("Bravo");
-  {
-    SenseInbox::Access in = wm.getInbox().access();
-    in->setSide(SIDE_RIGHT);
-    in->setPlayerNumber(1);
-    in->setAgentObjectType(OBJECT_TEAMMATE_1);
-    in->setTimeLastSenseMessage(Time(422, 0));
-    in->storeSeeMessage(LargeSeeMessage);
-    in->setTimeLastSeeMessage(Time(422, 0));
-  }
-  wm.applySensoryInput();
+  PlayerRig rig(0, PlayerRig::Formation::BuiltIn, "Bravo");
+  rig.registerAgent(SIDE_RIGHT, 1, 422);
+  rig.see(LargeSeeMessage);
+  WorldModel& wm = rig.wm;
   if (std::strcmp(wm.getLastSeeMessage(), LargeSeeMessage) != 0) {
     state.SkipWithError("the message did not reach the model");
     return;

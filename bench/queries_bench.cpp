@@ -1,10 +1,7 @@
 // The costly world queries, with all 22 players known: who reaches the ball
 // first (a pass per cycle of the ball's path, every player measured in each)
 // and how many cycles a player needs to a moving object.
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +12,10 @@ namespace {
 // two lines of eleven, the own one in its half.
 class QueryWorld {
 public:
-  QueryWorld(VecPosition posBall, VecPosition velBall)
-      : m_formations(nullptr, FT_PLAY, 5), m_wm(&m_ss, &m_ps, &m_formations) {
-    m_wm.setOurTeamName("Alpha");
+  QueryWorld(VecPosition posBall, VecPosition velBall) : m_rig(5) {
+    m_rig.registerAgent(SIDE_LEFT, 6, 300);
     {
-      SenseInbox::Access in = m_wm.getInbox().access();
-      in->setSide(SIDE_LEFT);
-      in->setPlayerNumber(6);
-      in->setAgentObjectType(OBJECT_TEAMMATE_6);
-      in->setTimeLastSenseMessage(Time(300, 0));
+      SenseInbox::Access in = m_rig.wm.getInbox().access();
       in->setTimeLastSeeMessage(Time(300, 0));
       for (int i = 0; i < WorldModel::MAX_TEAMMATES; ++i) {
         const double y = -30.0 + 6.0 * i;
@@ -34,15 +26,12 @@ public:
       }
       in->processSeeGlobalInfo(OBJECT_BALL, Time(300, 0), posBall, velBall, 0.0, 0.0);
     }
-    m_wm.applySensoryInput();
+    m_rig.wm.applySensoryInput();
   }
-  WorldModel& wm() { return m_wm; }
+  WorldModel& wm() { return m_rig.wm; }
 
 private:
-  ServerSettings m_ss;
-  PlayerSettings m_ps;
-  Formations m_formations;
-  WorldModel m_wm;
+  PlayerRig m_rig;
 };
 
 // The fastest player to the ball. A ball rolling fast through an empty

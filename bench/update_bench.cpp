@@ -1,10 +1,7 @@
 // The update cycle over recorded traffic: time per cycle (median and 99th
 // percentile) and the allocations a cycle makes once warmed up.
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
 #include "frame/SenseHandler.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
 
 #include <algorithm>
 #include <atomic>
@@ -65,12 +62,9 @@ void BM_UpdateCycleOverRecording(benchmark::State& state) {
   long iCycles = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ServerSettings ss;
-    PlayerSettings ps;
-    Formations fs(nullptr, FT_PLAY, 5);
-    WorldModel wm(&ss, &ps, &fs);
-    wm.setOurTeamName("Bravo");
-    SenseHandler sense(nullptr, &wm, &ss, &ps, nullptr);
+    PlayerRig rig(5, PlayerRig::Formation::BuiltIn, "Bravo");
+    WorldModel& wm = rig.wm;
+    SenseHandler sense(nullptr, &wm, &rig.ss, &rig.ps, nullptr);
     std::size_t i = 0;
     for (const std::string& line : lines) {
       sense.analyzeMessage(line.c_str());

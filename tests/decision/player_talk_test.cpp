@@ -1,11 +1,5 @@
-#include "../frame/UdpPeer.h"
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
 #include "decision/Player.h"
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
-#include "world/WorldModel.h"
+#include "support/ConnectedRig.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +7,12 @@ namespace {
 
 // A registered goalkeeper (no registration delay) with one-millisecond
 // cycles for the slow registration send.
-struct TalkFixture {
+struct TalkFixture : ConnectedRig {
   TalkFixture()
-      : formations(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, 0), wm(&ss, &ps, &formations),
-        connection("127.0.0.1", server.getPort(), 3300), act(&connection, &wm, &ss),
-        // The step is shortened before the player registers (a slow send).
+      : // The step is shortened before the player registers (a slow send).
         player((ss.setSimulatorStep(1), &act), &wm, &ss, &ps, &formations, "Alpha", 9.35, -1) {
     server.receive(); // the registration
-    SenseInbox::Access in = wm.getInbox().access();
-    in->setSide(SIDE_LEFT);
-    in->setPlayerNumber(1);
-    in->setAgentObjectType(OBJECT_TEAMMATE_1);
+    registerAgent(SIDE_LEFT, 1);
   }
 
   // A body sense of `iCycle`; with bSeen the ball is seen with its changes.
@@ -40,13 +29,6 @@ struct TalkFixture {
     }
   }
 
-  UdpPeer server;
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
-  Connection connection;
-  ActHandler act;
   Player player;
 };
 

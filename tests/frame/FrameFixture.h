@@ -1,23 +1,17 @@
 #ifndef TESTS_FRAME_FRAME_FIXTURE_H
 #define TESTS_FRAME_FRAME_FIXTURE_H
 
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
 #include "frame/SenseHandler.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
 
 #include <string>
 
 // The message handling of one player without a socket: messages are handed
 // to the handler as the message thread would, and the main thread's side is
 // the world model after applySensoryInput().
-struct FrameFixture {
+struct FrameFixture : PlayerRig {
   explicit FrameFixture(const char* strTeam = "Alpha")
-      : formations(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, 0), wm(&ss, &ps, &formations),
-        sense(nullptr, &wm, &ss, &ps, nullptr) {
-    wm.setOurTeamName(strTeam);
-  }
+      : PlayerRig(0, Formation::TeamFile, strTeam), sense(nullptr, &wm, &ss, &ps, nullptr) {}
 
   bool feed(const std::string& strMsg) { return sense.analyzeMessage(strMsg.c_str()); }
   WorldModel& apply() {
@@ -34,10 +28,6 @@ struct FrameFixture {
            "(say 4) (turn_neck 5) (catch 6) (move 7) (change_view 8))";
   }
 
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
   SenseHandler sense;
 };
 

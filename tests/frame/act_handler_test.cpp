@@ -1,10 +1,4 @@
-#include "UdpPeer.h"
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
-#include "world/WorldModel.h"
+#include "support/ConnectedRig.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -17,12 +11,8 @@ using testing::internal::GetCapturedStderr;
 
 // A command queue sending to a scripted server; the body sense of each
 // cycle is recorded in the inbox as the message thread would.
-struct QueueFixture {
-  QueueFixture()
-      : formations(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, 0), wm(&ss, &ps, &formations),
-        connection("127.0.0.1", server.getPort(), 3300), act(&connection, &wm, &ss) {
-    newCycle(10, {});
-  }
+struct QueueFixture : ConnectedRig {
+  QueueFixture() { newCycle(10, {}); }
 
   // A body sense of `iCycle` whose counters say which commands were
   // performed since the last one.
@@ -38,14 +28,6 @@ struct QueueFixture {
   }
 
   std::string sent() { return server.receive(300); }
-
-  UdpPeer server;
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
-  Connection connection;
-  ActHandler act;
 };
 
 TEST(CommandQueue, TheLastCommandOfAKindWinsAndThePrimaryGoesFirst) {

@@ -1,4 +1,4 @@
-#include "UdpPeer.h"
+#include "support/UdpPeer.h"
 #include "frame/Connection.h"
 
 #include <gtest/gtest.h>

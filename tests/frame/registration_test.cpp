@@ -1,11 +1,5 @@
-#include "UdpPeer.h"
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
 #include "decision/Player.h"
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
-#include "world/WorldModel.h"
+#include "support/ConnectedRig.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -43,17 +37,11 @@ struct Registered {
 };
 
 Registered registerPlayer(int iNumber, int iReconnect) {
-  UdpPeer server;
-  ServerSettings ss;
-  ss.setSimulatorStep(10); // the slow send waits a step before and after
-  PlayerSettings ps;
-  Formations fs(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, iNumber - 1);
-  WorldModel wm(&ss, &ps, &fs);
-  Connection connection("127.0.0.1", server.getPort(), 3300);
-  ActHandler act(&connection, &wm, &ss);
+  ConnectedRig rig(iNumber - 1);
+  rig.ss.setSimulatorStep(10); // the slow send waits a step before and after
   const auto start = std::chrono::steady_clock::now();
-  Player player(&act, &wm, &ss, &ps, &fs, "Alpha", 9.35, iReconnect);
-  const std::string message = server.receive(3000);
+  Player player(&rig.act, &rig.wm, &rig.ss, &rig.ps, &rig.formations, "Alpha", 9.35, iReconnect);
+  const std::string message = rig.server.receive(3000);
   return {message, std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now() - start)};
 }

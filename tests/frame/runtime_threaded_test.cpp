@@ -1,12 +1,9 @@
-#include "UdpPeer.h"
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
 #include "frame/ActHandler.h"
 #include "frame/Connection.h"
 #include "frame/SendTimer.h"
 #include "frame/SenseHandler.h"
-#include "world/WorldModel.h"
+#include "support/PlayerRig.h"
+#include "support/UdpPeer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,12 +28,11 @@ std::string senseBody(int iCycle, int iDashes) {
 
 // The player's runtime (message thread, send timer, command queue) against
 // a scripted server on loopback; the test thread plays the main loop.
-struct Runtime {
+struct Runtime : PlayerRig {
   Runtime()
-      : formations(PROJECT_ROOT_DIR "/formations.conf", FT_PLAY, 2), wm(&ss, &ps, &formations),
-        connection("127.0.0.1", initPort.getPort(), 3300), act(&connection, &wm, &ss),
-        timer([this] { act.sendCommands(); }), sense(&connection, &wm, &ss, &ps, &timer) {
-    wm.setOurTeamName("Alpha");
+      : PlayerRig(2, Formation::TeamFile), connection("127.0.0.1", initPort.getPort(), 3300),
+        act(&connection, &wm, &ss), timer([this] { act.sendCommands(); }),
+        sense(&connection, &wm, &ss, &ps, &timer) {
     messages = std::thread(sense_callback, &sense);
   }
   ~Runtime() {
@@ -56,10 +52,6 @@ struct Runtime {
 
   UdpPeer initPort;
   UdpPeer server;
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
   Connection connection;
   ActHandler act;
   SendTimer timer;

@@ -1,51 +1,37 @@
 #ifndef TESTS_WORLD_WORLD_FIXTURE_H
 #define TESTS_WORLD_WORLD_FIXTURE_H
 
-#include "config/Formations.h"
-#include "config/PlayerSettings.h"
-#include "config/ServerSettings.h"
-#include "world/WorldModel.h"
-
-#include <memory>
+#include "support/PlayerRig.h"
 
 // A world model with default parameters, registered as a player of the given
 // side and number, at a given cycle. Objects are placed the way a global
 // visual message places them (position, velocity, seen at the current time
 // or some cycles earlier), through the inbox, as the message thread would.
-class WorldFixture {
+class WorldFixture : public PlayerRig {
 public:
   explicit WorldFixture(SideT side = SIDE_LEFT, int iNumber = 5, int iCycle = 100)
-      : formations(nullptr, FT_PLAY, iNumber - 1),
-        wm(std::make_unique<WorldModel>(&ss, &ps, &formations)) {
-    wm->setOurTeamName("Alpha");
-    {
-      SenseInbox::Access in = wm->getInbox().access();
-      in->setSide(side);
-      in->setPlayerNumber(iNumber);
-      in->setAgentObjectType(SoccerTypes::getTeammateObjectFromIndex(iNumber - 1));
-      in->setTimeLastSenseMessage(Time(iCycle, 0));
-    }
-    wm->applySensoryInput();
+      : PlayerRig(iNumber - 1) {
+    registerAgent(side, iNumber, iCycle);
   }
 
   // Places an object as last seen `iAge` cycles ago.
   void place(ObjectT o, VecPosition pos, int iAge = 0, VecPosition vel = VecPosition(0, 0)) {
-    const Time seen = wm->getCurrentTime() - iAge;
-    wm->getInbox().access()->processSeeGlobalInfo(o, seen, pos, vel, 0.0, 0.0);
-    wm->applySensoryInput();
+    const Time seen = wm.getCurrentTime() - iAge;
+    wm.getInbox().access()->processSeeGlobalInfo(o, seen, pos, vel, 0.0, 0.0);
+    wm.applySensoryInput();
   }
 
   void setPlayMode(PlayModeT pm) {
-    wm->getInbox().access()->setPlayMode(pm);
-    wm->applySensoryInput();
+    wm.getInbox().access()->setPlayMode(pm);
+    wm.applySensoryInput();
   }
 
   // Puts the agent at `pos`, seen now, with body and neck along `angBody`,
   // and recomputes what it perceives (updateRelative).
   void placeAgent(VecPosition pos, double angBody = 0.0, VecPosition vel = VecPosition(0, 0)) {
     AgentObject* agent =
-        static_cast<AgentObject*>(wm->getObjectPtrFromType(wm->getAgentObjectType()));
-    const Time now = wm->getCurrentTime();
+        static_cast<AgentObject*>(wm.getObjectPtrFromType(wm.getAgentObjectType()));
+    const Time now = wm.getCurrentTime();
     agent->setGlobalPosition(pos, now);
     agent->setGlobalVelocity(vel, now);
     agent->setBodyAngleRelToNeck(0.0);
@@ -59,14 +45,9 @@ public:
   void updateRelative() {
     for (int i = OBJECT_BALL; i < OBJECT_ILLEGAL; ++i) {
       const ObjectT o = static_cast<ObjectT>(i);
-      if (o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o)) wm->updateObjectRelativeFromGlobal(o);
+      if (o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o)) wm.updateObjectRelativeFromGlobal(o);
     }
   }
-
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  std::unique_ptr<WorldModel> wm;
 };
 
 #endif

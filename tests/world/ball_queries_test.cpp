@@ -40,8 +40,8 @@ TEST(BallReach, FeelableAndKickableByPerceivedDistance) {
     for (const Case& c : cases) {
       auto f = makeModel(side, VecPosition(-10, 5), 120.0);
       placeBall(*f, VecPosition(-10, 5) + VecPosition(c.dDist, -60.0, POLAR));
-      EXPECT_EQ(f->wm->isBallFeelable(), c.bFeelable) << c.dDist;
-      EXPECT_EQ(f->wm->isBallKickable(), c.bKickable) << c.dDist;
+      EXPECT_EQ(f->wm.isBallFeelable(), c.bFeelable) << c.dDist;
+      EXPECT_EQ(f->wm.isBallKickable(), c.bKickable) << c.dDist;
     }
 }
 
@@ -68,8 +68,8 @@ TEST(BallReach, KickableByTeammatesOrOpponents) {
       auto f = makeModel(side, VecPosition(-20, 0));
       placeBall(*f, VecPosition(10, 0));
       f->place(c.o, c.pos, c.age);
-      EXPECT_EQ(f->wm->isBallKickableByTeammates(), c.bTeammates) << c.name;
-      EXPECT_EQ(f->wm->isBallKickableByOpponents(), c.bOpponents) << c.name;
+      EXPECT_EQ(f->wm.isBallKickableByTeammates(), c.bTeammates) << c.name;
+      EXPECT_EQ(f->wm.isBallKickableByOpponents(), c.bOpponents) << c.name;
     }
 }
 
@@ -96,14 +96,14 @@ TEST(BallReach, ControlByTheNearerTeamWithinTheRadius) {
       placeBall(*f, VecPosition(0, 0));
       f->place(OBJECT_TEAMMATE_8, c.posTeammate);
       f->place(OBJECT_OPPONENT_2, c.posOpponent);
-      EXPECT_EQ(f->wm->isBallControlledByTeammates(c.dRadius), c.bTeammates) << c.name;
-      EXPECT_EQ(f->wm->isBallControlledByOpponents(c.dRadius), c.bOpponents) << c.name;
+      EXPECT_EQ(f->wm.isBallControlledByTeammates(c.dRadius), c.bTeammates) << c.name;
+      EXPECT_EQ(f->wm.isBallControlledByOpponents(c.dRadius), c.bOpponents) << c.name;
     }
   // Without opponents a teammate near the ball controls it.
   auto f = makeModel(SIDE_LEFT, VecPosition(1, 1));
   placeBall(*f, VecPosition(0, 0));
-  EXPECT_TRUE(f->wm->isBallControlledByTeammates(2));
-  EXPECT_FALSE(f->wm->isBallControlledByOpponents(2));
+  EXPECT_TRUE(f->wm.isBallControlledByTeammates(2));
+  EXPECT_FALSE(f->wm.isBallControlledByOpponents(2));
 }
 
 // --- tackling -------------------------------------------------------------------------------
@@ -130,7 +130,7 @@ TEST(Tackle, TheAreaTurnsWithTheBody) {
         auto f = makeModel(side, posAgent, angBody);
         VecPosition posBall = c.posInBody;
         placeBall(*f, posBall.relativeToGlobal(posAgent, angBody));
-        EXPECT_EQ(f->wm->isBallTackable(), c.bTackable)
+        EXPECT_EQ(f->wm.isBallTackable(), c.bTackable)
             << "body " << angBody << " ball " << c.posInBody;
       }
 }
@@ -153,7 +153,7 @@ TEST(Tackle, NotTheBoxSpannedByTwoCorners) {
   for (const Case& c : cases) {
     auto f = makeModel(SIDE_LEFT, VecPosition(0, 0), 45.0);
     placeBall(*f, c.posBall);
-    EXPECT_EQ(f->wm->isBallTackable(), c.bTackable) << c.name;
+    EXPECT_EQ(f->wm.isBallTackable(), c.bTackable) << c.name;
   }
 }
 
@@ -161,10 +161,10 @@ TEST(Tackle, NotBeforeTheTackleCyclesHavePassed) {
   auto f = makeModel(SIDE_LEFT);
   placeBall(*f, VecPosition(1, 0));
   const int iTackleCycles = f->ss.getTackleCycles();
-  f->wm->setTimeLastTackle(f->wm->getCurrentTime() - iTackleCycles);
-  EXPECT_FALSE(f->wm->isBallTackable());
-  f->wm->setTimeLastTackle(f->wm->getCurrentTime() - (iTackleCycles + 1));
-  EXPECT_TRUE(f->wm->isBallTackable());
+  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - iTackleCycles);
+  EXPECT_FALSE(f->wm.isBallTackable());
+  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - (iTackleCycles + 1));
+  EXPECT_TRUE(f->wm.isBallTackable());
 }
 
 // --- catching -----------------------------------------------------------------------------------
@@ -188,9 +188,9 @@ TEST(Catch, InTheOwnPenaltyAreaWithinReachAfterTheBan) {
       auto f = makeModel(side, c.posBall.getX() < -36 ? VecPosition(-44, 0) : VecPosition(-35, 1));
       placeBall(*f, c.posBall);
       if (c.iCyclesSinceCatch >= 0)
-        f->wm->setTimeLastCatch(f->wm->getCurrentTime() - c.iCyclesSinceCatch);
-      EXPECT_EQ(f->wm->isBallCatchable(), c.bCatchable) << c.name;
-      EXPECT_EQ(f->wm->isBallInOwnPenaltyArea(), c.posBall.getX() < -36) << c.name;
+        f->wm.setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
+      EXPECT_EQ(f->wm.isBallCatchable(), c.bCatchable) << c.name;
+      EXPECT_EQ(f->wm.isBallInOwnPenaltyArea(), c.posBall.getX() < -36) << c.name;
     }
 }
 
@@ -224,7 +224,7 @@ TEST(HeadingToGoal, CrossesTheGoalNearTheGoalSoon) {
     for (const Case& c : cases) {
       auto f = makeModel(side, VecPosition(-20, 0));
       placeBall(*f, c.pos, c.age, c.vel);
-      EXPECT_EQ(f->wm->isBallHeadingToGoal(), c.bHeading) << c.name << " side " << side;
+      EXPECT_EQ(f->wm.isBallHeadingToGoal(), c.bHeading) << c.name << " side " << side;
     }
 }
 

@@ -72,23 +72,23 @@ TEST(CommandRecord, QueuedActionPerformedJudgesTheCycleBefore) {
 TEST(WorldModelCommands, SenderRecordsReachTheModel) {
   WorldFixture f(SIDE_LEFT, 3, 50);
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     SoccerCommand dash(CMD_DASH, 70);
     in->processQueuedCommands(&dash, 1);
     in->getCommands().setNrOfCommands(CMD_DASH, 0);
     in->setTimeLastSenseMessage(Time(51, 0));
   }
-  f.wm->applySensoryInput();
-  EXPECT_EQ(f.wm->getQueuedCommand(CMD_DASH).m_time, Time(50, 0));
-  EXPECT_FALSE(f.wm->isQueuedActionPerformed()); // the counter did not move
+  f.wm.applySensoryInput();
+  EXPECT_EQ(f.wm.getQueuedCommand(CMD_DASH).m_time, Time(50, 0));
+  EXPECT_FALSE(f.wm.isQueuedActionPerformed()); // the counter did not move
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->getCommands().setNrOfCommands(CMD_DASH, 1);
     EXPECT_TRUE(in->isQueuedActionPerformed());
   }
-  f.wm->applySensoryInput();
-  EXPECT_TRUE(f.wm->isQueuedActionPerformed());
-  EXPECT_EQ(f.wm->getNrOfCommands(CMD_DASH), 1);
+  f.wm.applySensoryInput();
+  EXPECT_TRUE(f.wm.isQueuedActionPerformed());
+  EXPECT_EQ(f.wm.getNrOfCommands(CMD_DASH), 1);
 }
 
 } // namespace

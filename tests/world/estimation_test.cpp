@@ -8,8 +8,8 @@ namespace {
 // and `dDir` from the agent's neck, with or without change information.
 void seeBall(WorldFixture& f, double dDist, double dDir, bool bChanges = false,
              double dDistChange = 0.0, double dDirChange = 0.0) {
-  DynamicObject* ball = static_cast<DynamicObject*>(f.wm->getObjectPtrFromType(OBJECT_BALL));
-  const Time now = f.wm->getCurrentTime();
+  DynamicObject* ball = static_cast<DynamicObject*>(f.wm.getObjectPtrFromType(OBJECT_BALL));
+  const Time now = f.wm.getCurrentTime();
   ball->setRelativePosition(dDist, dDir, now);
   ball->setTimeLastSeen(now);
   if (bChanges) {
@@ -19,7 +19,7 @@ void seeBall(WorldFixture& f, double dDist, double dDir, bool bChanges = false,
 }
 
 void setBallEstimate(WorldFixture& f, VecPosition pos, VecPosition vel, Time timeSee) {
-  DynamicObject* ball = static_cast<DynamicObject*>(f.wm->getObjectPtrFromType(OBJECT_BALL));
+  DynamicObject* ball = static_cast<DynamicObject*>(f.wm.getObjectPtrFromType(OBJECT_BALL));
   ball->setGlobalPosition(pos, timeSee);
   ball->setGlobalVelocity(vel, timeSee);
   ball->setGlobalPositionLastSee(pos, timeSee);
@@ -41,7 +41,7 @@ TEST(BallEstimation, ChangeInformationIsSmoothedOnlyWithinTheNoise) {
     setBallEstimate(f, VecPosition(9, 0), VecPosition(1.0, 0), Time(99, 0));
     seeBall(f, 10.0, 0.0, true, c.dDistChange, 0.0);
     VecPosition pos, vel;
-    f.wm->calculateStateBall(&pos, &vel);
+    f.wm.calculateStateBall(&pos, &vel);
     EXPECT_NEAR(pos.getX(), 10.0, 1e-9) << c.name;
     EXPECT_NEAR(vel.getX(), c.expectedVx, 1e-9) << c.name;
   }
@@ -63,21 +63,21 @@ TEST(BallEstimation, FeltBallTakesItsVelocityFromTwoPositions) {
     f.setPlayMode(PM_PLAY_ON);
     f.placeAgent(VecPosition(0, 0));
     AgentObject* agent =
-        static_cast<AgentObject*>(f.wm->getObjectPtrFromType(f.wm->getAgentObjectType()));
+        static_cast<AgentObject*>(f.wm.getObjectPtrFromType(f.wm.getAgentObjectType()));
     agent->setPositionDifference(VecPosition(0.1, 0)); // the last localisation's jump
     setBallEstimate(f, VecPosition(2.0, 0), VecPosition(0.3, 0), Time(100 - c.iAgeOfPrevious, 0));
     if (c.bCollision) {
       // A collision test at the body sense: the ball touches the standing agent.
       f.placeAgent(VecPosition(2.2, 0));
-      f.wm->updateAgentAndBallAfterSense();
+      f.wm.updateAgentAndBallAfterSense();
       f.placeAgent(VecPosition(0, 0));
       setBallEstimate(f, VecPosition(2.0, 0), VecPosition(0.3, 0), Time(99, 0));
       agent->setPositionDifference(VecPosition(0.1, 0));
-      ASSERT_TRUE(f.wm->wasCollision());
+      ASSERT_TRUE(f.wm.wasCollision());
     }
     seeBall(f, 2.5, 0.0); // within the visible distance, no changes
     VecPosition pos, vel;
-    f.wm->calculateStateBall(&pos, &vel);
+    f.wm.calculateStateBall(&pos, &vel);
     const VecPosition expected =
         c.bFromPositions ? VecPosition(0.4 * 0.94, 0) : VecPosition(0.3, 0);
     EXPECT_NEAR(vel.getX(), expected.getX(), 1e-9) << c.name;
@@ -108,7 +108,7 @@ TEST(BallEstimation, DeadBallsLieWhereTheRulesPutThem) {
     setBallEstimate(f, VecPosition(0, 0), VecPosition(0.5, 0.5), Time(99, 0));
     seeBall(f, 3.5, c.dDir);
     VecPosition pos, vel;
-    f.wm->calculateStateBall(&pos, &vel);
+    f.wm.calculateStateBall(&pos, &vel);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-9) << c.name;
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-9) << c.name;
     EXPECT_NEAR(vel.getMagnitude(), 0.0, 1e-12) << c.name;
@@ -124,14 +124,14 @@ TEST(BallEstimation, AnOpponentHoldingTheBallStopsIt) {
   setBallEstimate(f, VecPosition(9, 0), VecPosition(1.0, 0), Time(99, 0));
   seeBall(f, 10.0, 0.0, true, 1.0, 0.0);
   VecPosition pos, vel;
-  f.wm->calculateStateBall(&pos, &vel);
+  f.wm.calculateStateBall(&pos, &vel);
   EXPECT_EQ(vel.getMagnitude(), 0.0);
   // Too fast a measurement is cut to the ball's top speed.
   WorldFixture g;
   g.setPlayMode(PM_PLAY_ON);
   g.placeAgent(VecPosition(0, 0));
   seeBall(g, 10.0, 0.0, true, 5.0, 0.0);
-  g.wm->calculateStateBall(&pos, &vel);
+  g.wm.calculateStateBall(&pos, &vel);
   EXPECT_NEAR(vel.getMagnitude(), g.ss.getBallSpeedMax(), 1e-9);
 }
 
@@ -140,16 +140,16 @@ TEST(BallEstimation, AKickOutOfReachOnlyMovesTheBallOn) {
   f.placeAgent(VecPosition(0, 0));
   setBallEstimate(f, VecPosition(3, 0), VecPosition(1, 0), Time(100, 0));
   f.updateRelative();
-  f.wm->updateBallAfterKick(100, 0);
-  EXPECT_NEAR(f.wm->getBallPos().getX(), 4.0, 1e-9);
-  EXPECT_NEAR(f.wm->getBallVelocity().getX(), 0.94, 1e-9);
+  f.wm.updateBallAfterKick(100, 0);
+  EXPECT_NEAR(f.wm.getBallPos().getX(), 4.0, 1e-9);
+  EXPECT_NEAR(f.wm.getBallVelocity().getX(), 0.94, 1e-9);
   // Within reach the kick accelerates it along the body.
   setBallEstimate(f, VecPosition(0.5, 0), VecPosition(0, 0), Time(100, 0));
   f.updateRelative();
-  f.wm->updateBallAfterKick(50, 90);
-  const double dAccel = f.wm->getActualKickPowerRate() * 50;
-  EXPECT_NEAR(f.wm->getBallPos().getY(), dAccel, 1e-9);
-  EXPECT_NEAR(f.wm->getBallVelocity().getY(), dAccel * 0.94, 1e-9);
+  f.wm.updateBallAfterKick(50, 90);
+  const double dAccel = f.wm.getActualKickPowerRate() * 50;
+  EXPECT_NEAR(f.wm.getBallPos().getY(), dAccel, 1e-9);
+  EXPECT_NEAR(f.wm.getBallVelocity().getY(), dAccel * 0.94, 1e-9);
 }
 
 TEST(PlayerMapping, AnUnnumberedOpponentTakesTheNearestRecordItMayBe) {
@@ -163,18 +163,18 @@ TEST(PlayerMapping, AnUnnumberedOpponentTakesTheNearestRecordItMayBe) {
   const std::string see = "(see 100 ((p \"Bravo\" 4) 40 10) ((p \"Bravo\") 20 0) "
                           "((p \"Bravo\" 9) 60 40))";
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->setOppTeamName("Bravo");
     in->storeSeeMessage(see.c_str());
     in->setTimeLastSeeMessage(Time(100, 0));
   }
-  f.wm->applySensoryInput();
-  f.wm->processLastSeeMessage();
-  EXPECT_EQ(f.wm->getTimeLastSeen(OBJECT_OPPONENT_6), Time(100, 0));
-  EXPECT_FALSE(f.wm->isKnownPlayer(OBJECT_OPPONENT_6));
-  EXPECT_NEAR(f.wm->getRelativeDistance(OBJECT_OPPONENT_6), 20.0, 1e-9);
-  EXPECT_EQ(f.wm->getTimeLastSeen(OBJECT_OPPONENT_7), Time(98, 0));
-  EXPECT_EQ(f.wm->getNrUnknownPlayers(), 0);
+  f.wm.applySensoryInput();
+  f.wm.processLastSeeMessage();
+  EXPECT_EQ(f.wm.getTimeLastSeen(OBJECT_OPPONENT_6), Time(100, 0));
+  EXPECT_FALSE(f.wm.isKnownPlayer(OBJECT_OPPONENT_6));
+  EXPECT_NEAR(f.wm.getRelativeDistance(OBJECT_OPPONENT_6), 20.0, 1e-9);
+  EXPECT_EQ(f.wm.getTimeLastSeen(OBJECT_OPPONENT_7), Time(98, 0));
+  EXPECT_EQ(f.wm.getNrUnknownPlayers(), 0);
 }
 
 TEST(Ghosts, WhatShouldHaveBeenSeenIsForgotten) {
@@ -185,17 +185,17 @@ TEST(Ghosts, WhatShouldHaveBeenSeenIsForgotten) {
   for (const auto& c : cases) {
     WorldFixture f(SIDE_LEFT, 5, 99);
     {
-      SenseInbox::Access in = f.wm->getInbox().access();
+      SenseInbox::Access in = f.wm.getInbox().access();
       in->processNewAgentInfo(VQ_HIGH, VA_NORMAL, 8000, 1, 0, 0, 0); // half width 45
       in->setTimeLastSenseMessage(Time(100, 0));
       in->setTimeLastSeeMessage(Time(100, 0));
     }
-    f.wm->applySensoryInput();
+    f.wm.applySensoryInput();
     f.placeAgent(VecPosition(0, 0));
     f.place(OBJECT_OPPONENT_3, VecPosition(20, 0).rotate(c.dDir), 1);
     f.placeAgent(VecPosition(0, 0)); // perceived directions from the estimates
-    f.wm->removeGhosts();
-    EXPECT_EQ(f.wm->getTimeLastSeen(OBJECT_OPPONENT_3).getTime() == -1, c.bForgotten) << c.dDir;
+    f.wm.removeGhosts();
+    EXPECT_EQ(f.wm.getTimeLastSeen(OBJECT_OPPONENT_3).getTime() == -1, c.bForgotten) << c.dDir;
   }
 }
 

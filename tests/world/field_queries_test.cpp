@@ -35,8 +35,8 @@ TEST(PenaltyAreas, StrictBoundsInTheOwnFrame) {
   for (SideT side : BothSides)
     for (const Case& c : cases) {
       auto f = makeModel(side);
-      EXPECT_EQ(f->wm->isInOwnPenaltyArea(c.pos), c.bOwn) << c.pos;
-      EXPECT_EQ(f->wm->isInTheirPenaltyArea(c.pos), c.bTheirs) << c.pos;
+      EXPECT_EQ(f->wm.isInOwnPenaltyArea(c.pos), c.bOwn) << c.pos;
+      EXPECT_EQ(f->wm.isInTheirPenaltyArea(c.pos), c.bTheirs) << c.pos;
     }
 }
 
@@ -52,8 +52,8 @@ TEST(PenaltyAreas, BoundsMatchTheOwnPenaltyFlags) {
                         {SIDE_RIGHT, OBJECT_FLAG_P_R_C, OBJECT_FLAG_P_R_B}};
   for (const Case& c : cases) {
     auto f = makeModel(c.side);
-    const VecPosition posCentre = f->wm->getGlobalPosition(c.flagCentre);
-    const VecPosition posCorner = f->wm->getGlobalPosition(c.flagCorner);
+    const VecPosition posCentre = f->wm.getGlobalPosition(c.flagCentre);
+    const VecPosition posCorner = f->wm.getGlobalPosition(c.flagCorner);
     EXPECT_DOUBLE_EQ(posCentre.getX(), -FieldConstants::PENALTY_X);
     EXPECT_DOUBLE_EQ(posCorner.getX(), -FieldConstants::PENALTY_X);
     EXPECT_DOUBLE_EQ(std::fabs(posCorner.getY()), FieldConstants::PENALTY_HALF_WIDTH);
@@ -88,7 +88,7 @@ TEST(Offside, SecondLastOpponentOrTheBall) {
       for (std::size_t i = 0; i < c.opponents.size(); ++i)
         f->place(SoccerTypes::getOpponentObjectFromIndex(static_cast<int>(i) + 2),
                  c.opponents[i].first, c.opponents[i].second);
-      EXPECT_DOUBLE_EQ(f->wm->getOffsideX(), c.expected) << c.name << " side " << side;
+      EXPECT_DOUBLE_EQ(f->wm.getOffsideX(), c.expected) << c.name << " side " << side;
     }
 }
 
@@ -104,7 +104,7 @@ TEST(Offside, OnsideOnlyMoreThanHalfAMetreBehindTheLine) {
       f->place(OBJECT_BALL, VecPosition(0, 0));
       f->place(OBJECT_OPPONENT_4, VecPosition(30, 0));
       f->place(OBJECT_TEAMMATE_9, VecPosition(c.dX, 3));
-      EXPECT_EQ(f->wm->isOnside(OBJECT_TEAMMATE_9), c.bOnside) << c.dX;
+      EXPECT_EQ(f->wm.isOnside(OBJECT_TEAMMATE_9), c.bOnside) << c.dX;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(OpponentAtAngle, NarrowFarOrWideNear) {
       const VecPosition posAgent(-5, 8);
       auto f = makeModel(side, posAgent);
       f->place(OBJECT_OPPONENT_7, posAgent + VecPosition(c.dDistOpp, c.angOpp, POLAR), c.age);
-      EXPECT_EQ(f->wm->isOpponentAtAngle(c.angAsked, c.dDistAsked), c.bFound) << c.name;
+      EXPECT_EQ(f->wm.isOpponentAtAngle(c.angAsked, c.dDistAsked), c.bFound) << c.name;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The agent: teammate 2 at the centre spot, looking along +x, seen now.
 std::unique_ptr<WorldFixture> makeModel() {
   auto f = std::make_unique<WorldFixture>(SIDE_LEFT, 2, 100);
-  AgentObject* agent = static_cast<AgentObject*>(f->wm->getObjectPtrFromType(OBJECT_TEAMMATE_2));
+  AgentObject* agent = static_cast<AgentObject*>(f->wm.getObjectPtrFromType(OBJECT_TEAMMATE_2));
   agent->setGlobalPosition(VecPosition(0, 0), Time(100, 0));
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(0.0);
@@ -21,7 +21,7 @@ std::unique_ptr<WorldFixture> makeModel() {
 
 TEST(WorldQueries, ClosestInSetByGlobalPosition) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   double dDist = 0.0;
   EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), &dDist), OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(dDist, 1000.0);
@@ -44,7 +44,7 @@ TEST(WorldQueries, ClosestInSetByGlobalPosition) {
 
 TEST(WorldQueries, FirstEmptySpotRespectsTheAgentAndTheRange) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   f->place(OBJECT_TEAMMATE_1, VecPosition(-50, 0));
   EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES), OBJECT_TEAMMATE_3);
   EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS), OBJECT_OPPONENT_1);
@@ -63,7 +63,7 @@ TEST(WorldQueries, FirstEmptySpotRespectsTheAgentAndTheRange) {
 
 TEST(WorldUpdate, RelativePositionFollowsTheGlobalOneAndTheNeck) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   AgentObject* agent = static_cast<AgentObject*>(wm.getObjectPtrFromType(OBJECT_TEAMMATE_2));
   agent->setGlobalPosition(VecPosition(-10, 5), Time(100, 0));
   agent->setGlobalNeckAngle(-90.0);
@@ -99,7 +99,7 @@ TEST(Hearing, APerfectReportReplacesOnlyWhatIsKnownLessWell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.strName);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     if (c.iAgeBefore >= 0) {
       f->place(c.o, VecPosition(30, 30), c.iAgeBefore);
       wm.setIsKnownPlayer(c.o, c.bKnownBefore);
@@ -117,7 +117,7 @@ TEST(Hearing, APerfectReportReplacesOnlyWhatIsKnownLessWell) {
 
 TEST(Hearing, AnUnsureReportFindsItsPlayerOrAFreeRecord) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   f->place(OBJECT_TEAMMATE_4, VecPosition(20, 10), 5);
   // Near teammate 4 (within 6 m), and more recent than its sighting.
   EXPECT_TRUE(wm.processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN, VecPosition(22, 12), 0.97));

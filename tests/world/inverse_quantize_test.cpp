@@ -1,5 +1,6 @@
 // Inverse quantisation: the intervals of true values behind a reported one.
-#include "SeeSimulator.h"
+#include "pitch/AngleMath.h"
+#include "support/PitchView.h"
 #include "world/WorldModel.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ TEST(GetMinMaxDistQuantizeValue, EveryTrueDistanceLiesInItsCell) {
   const double trueDists[] = {0.06, 0.3, 1.0, 2.5, 14.0, 30.676, 33.3, 49.95, 80.0, 124.9};
   for (double d : trueDists) {
     SCOPED_TRACE(d);
-    const double dOutput = SeeSimulator::landmarkDistance(d);
+    const double dOutput = PitchView::landmarkDistance(d);
     double dMin = 0;
     double dMax = 0;
     EXPECT_TRUE(WorldModel::getMinMaxDistQuantizeValue(dOutput, &dMin, &dMax, 0.01, 0.1));
@@ -69,8 +70,8 @@ TEST(GetMinMaxDistChange, DistanceTimesTheRatioCell) {
   // True distance 10 and radial speed 0.25: ratio 0.025, reported as
   // 10 * 0.02 = 0.2 (step 0.02). The interval holds 0.25 and is the product
   // of the distance cell and the ratio cell [0.01, 0.03].
-  const double dDist = SeeSimulator::landmarkDistance(10.0);
-  const double dOutput = dDist * SeeSimulator::quantize(0.025, 0.02);
+  const double dDist = PitchView::landmarkDistance(10.0);
+  const double dOutput = dDist * pitch::AngleMath::quantize(0.025, 0.02);
   double dMin = 0;
   double dMax = 0;
   EXPECT_TRUE(WorldModel::getMinMaxDistChange(dOutput, dDist, &dMin, &dMax, 0.02, 0.01, 0.1));

@@ -35,21 +35,21 @@ TEST(KickPower, RateFallsWithTheBallsAngleAndDistance) {
       const VecPosition posAgent(12, -7);
       const double angNeck = 30.0;
       f.placeAgent(posAgent, angNeck);
-      AgentObject* agent = static_cast<AgentObject*>(f.wm->getObjectPtrFromType(OBJECT_TEAMMATE_5));
+      AgentObject* agent = static_cast<AgentObject*>(f.wm.getObjectPtrFromType(OBJECT_TEAMMATE_5));
       agent->setBodyAngleRelToNeck(c.angBodyRelNeck);
       agent->setGlobalNeckAngle(angNeck);
       const double dDist = 0.385 + c.dDistFromEdge;
       const double angBall = angNeck + c.angBodyRelNeck + c.angBallToBody;
       f.place(OBJECT_BALL, posAgent + VecPosition(dDist, angBall, POLAR));
       f.updateRelative();
-      EXPECT_NEAR(f.wm->getActualKickPowerRate(), c.expectedRate, 1e-12) << c.name;
-      EXPECT_NEAR(f.wm->getKickPowerForSpeed(1.0), 1.0 / c.expectedRate, 1e-6) << c.name;
+      EXPECT_NEAR(f.wm.getActualKickPowerRate(), c.expectedRate, 1e-12) << c.name;
+      EXPECT_NEAR(f.wm.getKickPowerForSpeed(1.0), 1.0 / c.expectedRate, 1e-6) << c.name;
     }
 }
 
 TEST(BallSpeeds, FirstAndEndSpeedsOverCycles) {
   WorldFixture f;
-  const WorldModel& wm = *f.wm;
+  const WorldModel& wm = f.wm;
   const double d3 = std::pow(0.94, 3);
   EXPECT_NEAR(wm.getEndSpeedFromFirstSpeed(2.0, 3), 2.0 * d3, 1e-12);
   EXPECT_NEAR(wm.getFirstSpeedFromEndSpeed(2.0 * d3, 3), 2.0, 1e-12);
@@ -61,7 +61,7 @@ TEST(BallSpeeds, FirstAndEndSpeedsOverCycles) {
 
 TEST(BallSpeeds, KickSpeedToTravelADistance) {
   WorldFixture f;
-  const WorldModel& wm = *f.wm;
+  const WorldModel& wm = f.wm;
   // To stop there: the distance times (1 - decay).
   EXPECT_NEAR(wm.getKickSpeedToTravel(20.0, 0.0), 20.0 * 0.06, 1e-12);
   EXPECT_NEAR(wm.getKickSpeedToTravel(20.0, 0.00009), 20.0 * 0.06, 1e-12);
@@ -84,14 +84,14 @@ TEST(Turn, InertiaAndTheMomentRange) {
   };
   WorldFixture f;
   for (const Case& c : cases) {
-    const double dSent = f.wm->getAngleForTurn(c.angWanted, c.dSpeed);
+    const double dSent = f.wm.getAngleForTurn(c.angWanted, c.dSpeed);
     EXPECT_DOUBLE_EQ(dSent, c.expectedSent) << c.angWanted << " at " << c.dSpeed;
     // What is sent within the range turns the body by what was wanted.
     if (std::fabs(c.expectedSent) < 180) {
-      EXPECT_NEAR(f.wm->getActualTurnAngle(dSent, c.dSpeed), c.angWanted, 1e-12);
+      EXPECT_NEAR(f.wm.getActualTurnAngle(dSent, c.dSpeed), c.angWanted, 1e-12);
     }
   }
-  EXPECT_DOUBLE_EQ(f.wm->getActualTurnAngle(180, 0.2), 90);
+  EXPECT_DOUBLE_EQ(f.wm.getActualTurnAngle(180, 0.2), 90);
 }
 
 TEST(Dash, PowerTowardsATargetAlongTheBody) {
@@ -119,7 +119,7 @@ TEST(Dash, PowerTowardsATargetAlongTheBody) {
   };
   WorldFixture f;
   for (const Case& c : cases)
-    EXPECT_NEAR(f.wm->getPowerForDash(c.posRel, c.angBody, c.vel, c.dEffort), c.expectedPower, 1e-9)
+    EXPECT_NEAR(f.wm.getPowerForDash(c.posRel, c.angBody, c.vel, c.dEffort), c.expectedPower, 1e-9)
         << c.name;
 }
 

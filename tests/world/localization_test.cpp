@@ -1,7 +1,7 @@
-// Self-localisation on constructed visual messages: flag and line records
-// filled as the server would report them for a known true pose.
-#include "SeeSimulator.h"
+// Self-localisation on constructed visual messages: the practice pitch's
+// visual sensor reports the flags and lines for a known true pose.
 #include "WorldFixture.h"
+#include "support/PitchView.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace {
 
 AgentObject* agentOf(WorldFixture& f) {
-  return static_cast<AgentObject*>(f.wm->getObjectPtrFromType(f.wm->getAgentObjectType()));
+  return static_cast<AgentObject*>(f.wm.getObjectPtrFromType(f.wm.getAgentObjectType()));
 }
 
 // The agent as the model holds it before the visual message: a predicted
@@ -18,7 +18,7 @@ AgentObject* agentOf(WorldFixture& f) {
 void holdAgent(WorldFixture& f, VecPosition pos, double angNeck,
                VecPosition velRelNeck = VecPosition(0, 0)) {
   AgentObject* agent = agentOf(f);
-  agent->setGlobalPosition(pos, f.wm->getCurrentTime());
+  agent->setGlobalPosition(pos, f.wm.getCurrentTime());
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(angNeck);
   agent->setSpeedRelToNeck(velRelNeck);
@@ -33,7 +33,7 @@ struct PoseCase {
   SideT side;
   VecPosition posServer; // true position in the server's frame
   double angNeckServer;  // true neck direction in the server's frame
-  double dHalfView;
+  pitch::ViewWidth width;
   bool bLines;
   double dMaxPosError;
 };
@@ -48,14 +48,14 @@ double modelAngle(SideT side, double angServer) {
 
 TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
   const PoseCase cases[] = {
-      {"normal view, mid field", SIDE_LEFT, {-10, 5}, 37, 45, true, 0.3},
-      {"wide view looking back", SIDE_LEFT, {30, -20}, -120, 90, true, 0.3},
-      {"near the own goal facing it", SIDE_LEFT, {-45, 25}, 180, 45, true, 0.3},
-      {"corner, looking into the field", SIDE_LEFT, {50, 30}, -135, 45, true, 0.3},
-      {"narrow view, few flags", SIDE_LEFT, {5, -8}, 80, 22.5, true, 0.5},
-      {"no line: the held neck is used", SIDE_LEFT, {-20, 10}, -60, 45, false, 0.3},
-      {"right side, turned field", SIDE_RIGHT, {10, -5}, 100, 45, true, 0.3},
-      {"outside the field behind a goal", SIDE_LEFT, {-55, 3}, 10, 45, true, 0.3},
+      {"normal view, mid field", SIDE_LEFT, {-10, 5}, 37, pitch::ViewWidth::Normal, true, 0.3},
+      {"wide view looking back", SIDE_LEFT, {30, -20}, -120, pitch::ViewWidth::Wide, true, 0.3},
+      {"near the own goal facing it", SIDE_LEFT, {-45, 25}, 180, pitch::ViewWidth::Normal, true, 0.3},
+      {"corner, looking into the field", SIDE_LEFT, {50, 30}, -135, pitch::ViewWidth::Normal, true, 0.3},
+      {"narrow view, few flags", SIDE_LEFT, {5, -8}, 80, pitch::ViewWidth::Narrow, true, 0.5},
+      {"no line: the held neck is used", SIDE_LEFT, {-20, 10}, -60, pitch::ViewWidth::Normal, false, 0.3},
+      {"right side, turned field", SIDE_RIGHT, {10, -5}, 100, pitch::ViewWidth::Normal, true, 0.3},
+      {"outside the field behind a goal", SIDE_LEFT, {-55, 3}, 10, pitch::ViewWidth::Normal, true, 0.3},
   };
   for (const PoseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,8 +65,8 @@ TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
     // The model believes itself elsewhere; its neck is only known when no
     // line can tell it.
     holdAgent(f, VecPosition(0, 0), c.bLines ? 0.0 : angTrue);
-    f.wm->initParticlesAgent(VecPosition(0, 0));
-    ASSERT_GT(SeeSimulator::show(*f.wm, c.posServer, c.angNeckServer, c.dHalfView, c.bLines), 1);
+    f.wm.initParticlesAgent(VecPosition(0, 0));
+    ASSERT_GT(PitchView::show(f.wm, c.posServer, c.angNeckServer, c.width, c.bLines), 1);
 
     // Particles spread around the nearest flag may all miss the small area
     // that every flag allows; then the pairs of flags decide. Either way the
@@ -74,11 +74,11 @@ TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
     VecPosition pos;
     VecPosition vel;
     double angNeck = UnknownAngleValue;
-    f.wm->calculateStateAgent(&pos, &vel, &angNeck);
+    f.wm.calculateStateAgent(&pos, &vel, &angNeck);
     EXPECT_LT(pos.getDistanceTo(posTrue), c.dMaxPosError);
     EXPECT_LT(angleError(angNeck, angTrue), 0.5);
     for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-      EXPECT_LT(f.wm->getParticlesAgent()[i].getDistanceTo(posTrue), 2 * c.dMaxPosError);
+      EXPECT_LT(f.wm.getParticlesAgent()[i].getDistanceTo(posTrue), 2 * c.dMaxPosError);
   }
 }
 
@@ -88,12 +88,12 @@ TEST(CalculateStateAgent, ParticlesThatAgreeAreKept) {
   const VecPosition posTrue(-30, -12);
   WorldFixture f;
   holdAgent(f, VecPosition(-31, -12), 0.0, VecPosition(0.5, 0));
-  f.wm->initParticlesAgent(VecPosition(-31.25, -12));
-  SeeSimulator::show(*f.wm, posTrue, 0, 45);
+  f.wm.initParticlesAgent(VecPosition(-31.25, -12));
+  PitchView::show(f.wm, posTrue, 0, pitch::ViewWidth::Normal);
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_TRUE(f.wm->calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_NEAR(pos.getX(), posTrue.getX(), 1e-9);
   EXPECT_NEAR(pos.getY(), posTrue.getY(), 1e-9);
   EXPECT_LT(angleError(angNeck, 0), 0.5);
@@ -106,20 +106,20 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
   // Agent at (0, 0), neck 0, only (f c t) and (f c b) reported.
   WorldFixture f;
   holdAgent(f, VecPosition(3, 3), 0.0);
-  SeeSimulator::hideAll(*f.wm);
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C_T, SeeSimulator::landmarkDistance(34), -90);
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C_B, SeeSimulator::landmarkDistance(34), 90);
-  f.wm->initParticlesAgent(0.0);
-  const int iNr = f.wm->checkParticlesAgent(0.0);
+  PitchView::hideAll(f.wm);
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C_T, PitchView::landmarkDistance(34), -90);
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C_B, PitchView::landmarkDistance(34), 90);
+  f.wm.initParticlesAgent(0.0);
+  const int iNr = f.wm.checkParticlesAgent(0.0);
   ASSERT_GT(iNr, 0);
   double dMin = 0;
   double dMax = 0;
-  WorldModel::getMinMaxDistQuantizeValue(SeeSimulator::landmarkDistance(34), &dMin, &dMax, 0.01,
+  WorldModel::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01,
                                          0.1);
   const VecPosition flags[] = {VecPosition(0, -34), VecPosition(0, 34)};
   const double dirs[] = {-90, 90};
   for (int i = 0; i < iNr; ++i) {
-    const VecPosition p = f.wm->getParticlesAgent()[i];
+    const VecPosition p = f.wm.getParticlesAgent()[i];
     for (int k = 0; k < 2; ++k) {
       const double d = p.getDistanceTo(flags[k]);
       EXPECT_GT(d, dMin);
@@ -127,7 +127,7 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
       EXPECT_LE(angleError((flags[k] - p).getDirection(), dirs[k]), 1.0);
     }
   }
-  const VecPosition mean = f.wm->averageParticles(f.wm->getParticlesAgent(), iNr);
+  const VecPosition mean = f.wm.averageParticles(f.wm.getParticlesAgent(), iNr);
   for (const VecPosition& flag : flags) {
     EXPECT_GT(mean.getDistanceTo(flag), dMin);
     EXPECT_LT(mean.getDistanceTo(flag), dMax);
@@ -151,27 +151,27 @@ TEST(CheckParticles, KeepsOnlyParticlesInsideBothCells) {
       {"right direction, distance 1% short", 0, 0.99, 0},
   };
   const VecPosition posTrue(-10, 5);
-  const VecPosition posFlag = SeeSimulator::serverFlagPosition(OBJECT_FLAG_P_R_C);
+  const VecPosition posFlag = PitchView::serverFlagPosition(OBJECT_FLAG_P_R_C);
   for (const FilterCase& c : cases) {
     SCOPED_TRACE(c.name);
     WorldFixture f;
-    SeeSimulator::hideAll(*f.wm);
+    PitchView::hideAll(f.wm);
     const VecPosition toAgent = posTrue - posFlag;
-    SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_P_R_C,
-                           SeeSimulator::landmarkDistance(toAgent.getMagnitude()),
+    PitchView::showFlag(f.wm, OBJECT_FLAG_P_R_C,
+                           PitchView::landmarkDistance(toAgent.getMagnitude()),
                            std::rint((posFlag - posTrue).getDirection()));
     const VecPosition particle =
         posFlag + VecPosition(toAgent.getMagnitude() * c.dDistFactor,
                               toAgent.getDirection() + c.dTurnAboutFlag, POLAR);
-    f.wm->initParticlesAgent(particle);
-    EXPECT_EQ(f.wm->checkParticlesAgent(0.0), c.iKept);
+    f.wm.initParticlesAgent(particle);
+    EXPECT_EQ(f.wm.checkParticlesAgent(0.0), c.iKept);
   }
 }
 
 TEST(CheckParticles, NoFlagKeepsNothing) {
   WorldFixture f;
-  SeeSimulator::hideAll(*f.wm);
-  EXPECT_EQ(f.wm->checkParticlesAgent(0.0), 0);
+  PitchView::hideAll(f.wm);
+  EXPECT_EQ(f.wm.checkParticlesAgent(0.0), 0);
 }
 
 TEST(CalculateStateAgent, NoFlagKeepsPredictionParticlesAndLineNeck) {
@@ -179,27 +179,27 @@ TEST(CalculateStateAgent, NoFlagKeepsPredictionParticlesAndLineNeck) {
   // particles stay as predicted (not (0, 0)), and the update says it failed.
   WorldFixture f;
   holdAgent(f, VecPosition(20, -7), 10.0);
-  f.wm->initParticlesAgent(VecPosition(20.2, -7.1));
-  SeeSimulator::hideAll(*f.wm);
-  SeeSimulator::showLines(*f.wm, VecPosition(20, -7), 30.0);
+  f.wm.initParticlesAgent(VecPosition(20.2, -7.1));
+  PitchView::hideAll(f.wm);
+  PitchView::showLines(f.wm, VecPosition(20, -7), 30.0);
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_FALSE(f.wm->calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(20, -7));
   EXPECT_LT(angleError(angNeck, 30.0), 1.0);
   for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm->getParticlesAgent()[i], VecPosition(20.2, -7.1));
+    EXPECT_EQ(f.wm.getParticlesAgent()[i], VecPosition(20.2, -7.1));
 }
 
 TEST(CalculateStateAgent, NothingInViewKeepsTheHeldNeck) {
   WorldFixture f;
   holdAgent(f, VecPosition(-3, 4), -75.0, VecPosition(0.2, 0));
-  SeeSimulator::hideAll(*f.wm);
+  PitchView::hideAll(f.wm);
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_FALSE(f.wm->calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(-3, 4));
   EXPECT_DOUBLE_EQ(angNeck, -75.0);
   EXPECT_NEAR(vel.getDirection(), -75.0, 1e-6);
@@ -211,71 +211,71 @@ TEST(CalculateStateAgent, MisleadingLineLetsThePairsDecide) {
   WorldFixture f;
   holdAgent(f, VecPosition(0, 0), 0.0);
   const VecPosition posTrue(12, -6);
-  SeeSimulator::show(*f.wm, posTrue, 60, 45, false);
-  SeeSimulator::showLines(*f.wm, posTrue, 70);
+  PitchView::show(f.wm, posTrue, 60, pitch::ViewWidth::Normal, false);
+  PitchView::showLines(f.wm, posTrue, 70);
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_FALSE(f.wm->calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.5);
   EXPECT_LT(angleError(angNeck, 60), 1.0);
   for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm->getParticlesAgent()[i], pos);
+    EXPECT_EQ(f.wm.getParticlesAgent()[i], pos);
 }
 
 TEST(CalculateStateAgent, StandingOnAFlag) {
   // The flag reads distance 0.0: its cell starts at 0 (no logarithm of a
   // non-positive number) and its direction is not used.
   WorldFixture f;
-  const VecPosition posTrue = SeeSimulator::serverFlagPosition(OBJECT_FLAG_P_L_C);
+  const VecPosition posTrue = PitchView::serverFlagPosition(OBJECT_FLAG_P_L_C);
   holdAgent(f, VecPosition(0, 0), 0.0);
-  ASSERT_GT(SeeSimulator::show(*f.wm, posTrue, 20, 45), 2);
-  EXPECT_EQ(f.wm->getRelativeDistance(OBJECT_FLAG_P_L_C), 0.0);
+  ASSERT_GT(PitchView::show(f.wm, posTrue, 20, pitch::ViewWidth::Normal), 2);
+  EXPECT_EQ(f.wm.getRelativeDistance(OBJECT_FLAG_P_L_C), 0.0);
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_TRUE(f.wm->calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.1);
   EXPECT_LT(angleError(angNeck, 20), 0.5);
   // The true position passes the check although the direction towards a
   // flag underfoot is meaningless.
-  f.wm->initParticlesAgent(posTrue);
-  EXPECT_EQ(f.wm->checkParticlesAgent(20.0), WorldModel::MAX_PARTICLES);
+  f.wm.initParticlesAgent(posTrue);
+  EXPECT_EQ(f.wm.checkParticlesAgent(20.0), WorldModel::MAX_PARTICLES);
 }
 
 TEST(UpdateParticles, TwoVisualMessagesInOneCycleShiftOnce) {
   WorldFixture f;
-  f.wm->initParticlesAgent(VecPosition(1, 1));
+  f.wm.initParticlesAgent(VecPosition(1, 1));
   // The body sense guesses the coming motion ...
-  f.wm->updateParticlesAgent(VecPosition(0.4, 0), true);
-  EXPECT_EQ(f.wm->getParticlesAgent()[0], VecPosition(1.4, 1));
+  f.wm.updateParticlesAgent(VecPosition(0.4, 0), true);
+  EXPECT_EQ(f.wm.getParticlesAgent()[0], VecPosition(1.4, 1));
   // ... each visual message of the cycle replaces it by the measured one.
-  f.wm->updateParticlesAgent(VecPosition(1.0, 0.5), false);
-  f.wm->updateParticlesAgent(VecPosition(1.0, 0.5), false);
+  f.wm.updateParticlesAgent(VecPosition(1.0, 0.5), false);
+  f.wm.updateParticlesAgent(VecPosition(1.0, 0.5), false);
   for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm->getParticlesAgent()[i], VecPosition(2, 1.5));
+    EXPECT_EQ(f.wm.getParticlesAgent()[i], VecPosition(2, 1.5));
   // The next body sense adds its guess on top.
-  f.wm->updateParticlesAgent(VecPosition(0.4, 0.2), true);
-  EXPECT_EQ(f.wm->getParticlesAgent()[99], VecPosition(2.4, 1.7));
+  f.wm.updateParticlesAgent(VecPosition(0.4, 0.2), true);
+  EXPECT_EQ(f.wm.getParticlesAgent()[99], VecPosition(2.4, 1.7));
 }
 
 TEST(Particles, AverageAndResample) {
   WorldFixture f;
   const VecPosition ps[] = {VecPosition(0, 0), VecPosition(2, 0), VecPosition(1, 3)};
-  EXPECT_EQ(f.wm->averageParticles(ps, 0), VecPosition(-1000, -1000));
-  EXPECT_EQ(f.wm->averageParticles(ps, 3), VecPosition(1, 1));
-  EXPECT_EQ(f.wm->averageParticles(ps, 2), VecPosition(1, 0));
+  EXPECT_EQ(f.wm.averageParticles(ps, 0), VecPosition(-1000, -1000));
+  EXPECT_EQ(f.wm.averageParticles(ps, 3), VecPosition(1, 1));
+  EXPECT_EQ(f.wm.averageParticles(ps, 2), VecPosition(1, 0));
 
   // Resampling from the first three fills the rest with copies of them only,
   // and leaves the first three as they were.
-  SeeSimulator::show(*f.wm, VecPosition(0, 0), 0, 45);
-  f.wm->initParticlesAgent(0.0);
-  const VecPosition first[] = {f.wm->getParticlesAgent()[0], f.wm->getParticlesAgent()[1],
-                               f.wm->getParticlesAgent()[2]};
-  f.wm->resampleParticlesAgent(3);
+  PitchView::show(f.wm, VecPosition(0, 0), 0, pitch::ViewWidth::Normal);
+  f.wm.initParticlesAgent(0.0);
+  const VecPosition first[] = {f.wm.getParticlesAgent()[0], f.wm.getParticlesAgent()[1],
+                               f.wm.getParticlesAgent()[2]};
+  f.wm.resampleParticlesAgent(3);
   int iCount[3] = {0, 0, 0};
   for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i) {
-    const VecPosition p = f.wm->getParticlesAgent()[i];
+    const VecPosition p = f.wm.getParticlesAgent()[i];
     bool bFound = false;
     for (int k = 0; k < 3; ++k)
       if (p == first[k]) {
@@ -285,7 +285,7 @@ TEST(Particles, AverageAndResample) {
     EXPECT_TRUE(bFound) << i;
   }
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(f.wm->getParticlesAgent()[k], first[k]);
+    EXPECT_EQ(f.wm.getParticlesAgent()[k], first[k]);
     EXPECT_GT(iCount[k], 10); // each drawn about a third of the time
   }
 }
@@ -293,10 +293,10 @@ TEST(Particles, AverageAndResample) {
 TEST(Particles, SeededRunsRepeat) {
   auto spread = [](std::uint64_t iSeed) {
     WorldFixture f;
-    f.wm->setRandomSeed(iSeed);
-    SeeSimulator::show(*f.wm, VecPosition(-10, 5), 0, 45);
-    f.wm->initParticlesAgent(0.0);
-    return f.wm->getParticlesAgent()[57];
+    f.wm.setRandomSeed(iSeed);
+    PitchView::show(f.wm, VecPosition(-10, 5), 0, pitch::ViewWidth::Normal);
+    f.wm.initParticlesAgent(0.0);
+    return f.wm.getParticlesAgent()[57];
   };
   EXPECT_EQ(spread(7), spread(7));
   EXPECT_NE(spread(7), spread(8));
@@ -332,11 +332,11 @@ TEST(CalculatePosAgentWith2Flags, SideFromTheOrderOfDirections) {
     WorldFixture f;
     const ObjectT objs[] = {c.f1, c.f2};
     for (int k = 0; k < 2; ++k) {
-      const VecPosition to = SeeSimulator::serverFlagPosition(objs[k]) - c.posAgent;
+      const VecPosition to = PitchView::serverFlagPosition(objs[k]) - c.posAgent;
       const double dScale = k == 1 ? c.dDistScale : 1.0;
-      SeeSimulator::showFlag(*f.wm, objs[k], to.getMagnitude() * dScale, to.getDirection());
+      PitchView::showFlag(f.wm, objs[k], to.getMagnitude() * dScale, to.getDirection());
     }
-    const VecPosition pos = f.wm->calculatePosAgentWith2Flags(c.f1, c.f2);
+    const VecPosition pos = f.wm.calculatePosAgentWith2Flags(c.f1, c.f2);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-6);
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-6);
   }
@@ -344,10 +344,10 @@ TEST(CalculatePosAgentWith2Flags, SideFromTheOrderOfDirections) {
 
 TEST(CalculatePosAgentWith2Flags, NoBaselineIsUnknown) {
   WorldFixture f;
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C, 5, 0);
-  EXPECT_EQ(f.wm->calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_FLAG_C).getX(),
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C, 5, 0);
+  EXPECT_EQ(f.wm.calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_FLAG_C).getX(),
             UnknownDoubleValue);
-  EXPECT_EQ(f.wm->calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_ILLEGAL).getX(),
+  EXPECT_EQ(f.wm.calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_ILLEGAL).getX(),
             UnknownDoubleValue);
 }
 
@@ -355,11 +355,11 @@ TEST(CalculateStateAgent2, FusesAllPairs) {
   WorldFixture f;
   holdAgent(f, VecPosition(0, 0), 0.0, VecPosition(0.3, 0));
   const VecPosition posTrue(-25, 12);
-  ASSERT_GT(SeeSimulator::show(*f.wm, posTrue, -150, 45), 3);
+  ASSERT_GT(PitchView::show(f.wm, posTrue, -150, pitch::ViewWidth::Normal), 3);
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_TRUE(f.wm->calculateStateAgent2(&pos, &vel, &angNeck));
+  EXPECT_TRUE(f.wm.calculateStateAgent2(&pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.5);
   EXPECT_LT(angleError(angNeck, -150), 1.0);
   EXPECT_NEAR(vel.getDirection(), angNeck, 1e-6);
@@ -368,12 +368,12 @@ TEST(CalculateStateAgent2, FusesAllPairs) {
 TEST(CalculateStateAgent2, OneFlagKeepsThePrediction) {
   WorldFixture f;
   holdAgent(f, VecPosition(7, 7), 45.0);
-  SeeSimulator::hideAll(*f.wm);
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C, 9.9, 10);
+  PitchView::hideAll(f.wm);
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C, 9.9, 10);
   VecPosition pos;
   VecPosition vel;
   double angNeck = 45.0;
-  EXPECT_FALSE(f.wm->calculateStateAgent2(&pos, &vel, &angNeck));
+  EXPECT_FALSE(f.wm.calculateStateAgent2(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(7, 7));
   // The neck from the one flag's direction and the held position.
   EXPECT_DOUBLE_EQ(angNeck, 45.0);
@@ -381,15 +381,15 @@ TEST(CalculateStateAgent2, OneFlagKeepsThePrediction) {
 
 TEST(CalculateAngleAgentWithPos, CircularMeanAndNoFlag) {
   WorldFixture f;
-  SeeSimulator::hideAll(*f.wm);
-  EXPECT_EQ(f.wm->calculateAngleAgentWithPos(VecPosition(0, 0)), UnknownAngleValue);
+  PitchView::hideAll(f.wm);
+  EXPECT_EQ(f.wm.calculateAngleAgentWithPos(VecPosition(0, 0)), UnknownAngleValue);
   // From (10, 34) one flag puts the neck at 179, the other at -179: the
   // mean is 180, not 0.
   const VecPosition pos(10, 34);
   const double angToC = (VecPosition(0, 0) - pos).getDirection();
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C_B, 10, 1.0);
-  SeeSimulator::showFlag(*f.wm, OBJECT_FLAG_C, 35.4, VecPosition::normalizeAngle(angToC + 179.0));
-  EXPECT_LT(angleError(f.wm->calculateAngleAgentWithPos(pos), 180.0), 1e-6);
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C_B, 10, 1.0);
+  PitchView::showFlag(f.wm, OBJECT_FLAG_C, 35.4, VecPosition::normalizeAngle(angToC + 179.0));
+  EXPECT_LT(angleError(f.wm.calculateAngleAgentWithPos(pos), 180.0), 1e-6);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // estimates are compared with the simulator's truth.
 #include "SeeTraceSupport.h"
 #include "frame/SenseHandler.h"
+#include "support/PlayerRig.h"
 #include "support/TracePath.h"
 
 #include <algorithm>
@@ -54,11 +55,9 @@ double percentile(std::vector<double> v, double p) {
 
 // One client replayed: the model, its message reader and the bookkeeping
 // that the update cycle does for the agent at a body sense.
-class ClientReplay {
+class ClientReplay : public PlayerRig {
 public:
-  ClientReplay()
-      : formations(nullptr, FT_PLAY, 0), wm(&ss, &ps, &formations),
-        reader(nullptr, &wm, &ss, &ps, nullptr) {
+  ClientReplay() : reader(nullptr, &wm, &ss, &ps, nullptr) {
     reader.setErrorEcho(serverErrors);
     wm.setRandomSeed(20240611);
   }
@@ -208,10 +207,6 @@ private:
     return bFlag;
   }
 
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations formations;
-  WorldModel wm;
   SenseHandler reader;
   std::ostringstream serverErrors; // the clients' refused commands, not checked here
   Time timeApplied[CommandRecord::NR_COMMANDS];

@@ -27,7 +27,7 @@ const DynamicObject* dynamicRecord(const WorldModel& wm, ObjectT o) {
 
 TEST(Perception, TheEdgeCaseMessageFillsFlagLineBallAndPlayers) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   const std::string strMsg = "(see 100 ((f c) 12.3 -20) ((l r) 40.2 -75) ((b) 3.1 5 -0.1 2) "
                              "((p \"Alpha\" 4 goalie) 20.1 0 0 0 45 30) ((p \"Alpha\") 30 10) "
                              "((p \"Alpha\" 9) 35 12))";
@@ -134,7 +134,7 @@ TEST(Perception, EachEntryFormReachesItsRecord) {
   for (const StoreCase& c : StoreCases) {
     SCOPED_TRACE(c.strEntry);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     const Time now(100, 0);
     testing::internal::CaptureStderr();
     const int iNrStored =
@@ -186,7 +186,7 @@ TEST(Perception, EachEntryFormReachesItsRecord) {
 
 TEST(Perception, AnEntryByDirectionOnlyLeavesTheRecordAsItWas) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   ASSERT_EQ(wm.processSeeEntries("(see 99 ((b) 10 30 0.5 1) ((p \"Alpha\" 6) 12 -5))", Time(99, 0)),
             2);
   EXPECT_EQ(wm.processSeeEntries("(see 100 ((b) -12) ((p \"Alpha\" 6) 40))", Time(100, 0)), 0);
@@ -266,7 +266,7 @@ TEST(Perception, UnnumberedPlayersGetTheRangeTheirNeighboursLeave) {
   for (const RangeCase& c : RangeCases) {
     SCOPED_TRACE(c.strEntries);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     wm.processSeeEntries((std::string("(see 100 ") + c.strEntries + ")").c_str(), Time(100, 0));
     ASSERT_EQ(wm.getNrUnknownPlayers(), c.iNrUnknown);
     for (int i = 0; i < c.iNrUnknown; ++i) {
@@ -301,12 +301,12 @@ TEST(Perception, MaxRangeOfAnUnnumberedPlayerFromTheRestOfTheMessage) {
       {OBJECT_OPPONENT_UNKNOWN, " 30 10) ((p \"Bravo\" 3) 1 1))", OBJECT_OPPONENT_2},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(f->wm->getMaxRangeUnknownPlayer(c.o, c.strRest), c.expected) << c.strRest;
+    EXPECT_EQ(f->wm.getMaxRangeUnknownPlayer(c.o, c.strRest), c.expected) << c.strRest;
 }
 
 TEST(Perception, TheListOfUnnumberedPlayersNeverOverflows) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   std::string strMsg = "(see 100";
   for (int i = 0; i < 30; ++i)
     strMsg += " ((p) " + std::to_string(10 + i) + " 5)";
@@ -320,7 +320,7 @@ TEST(Perception, TheListOfUnnumberedPlayersNeverOverflows) {
 
 TEST(Perception, AnIllegalNameIsReportedAndTheRestProcessed) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   const std::string strMsg = "(see 100 ((f c) 1 2) ((x y) 3 4) ((b) 5 6))";
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
@@ -349,11 +349,11 @@ TEST(Perception, ACutDatagramKeepsItsCompleteEntriesOnly) {
     auto f = makeModel();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(seetrace::deliverSee(*f->wm, 100, c.strMsg));
+    EXPECT_TRUE(seetrace::deliverSee(f->wm, 100, c.strMsg));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(f->wm->getTimeLastSeen(OBJECT_FLAG_C), Time(100, 0));
-    EXPECT_EQ(f->wm->getTimeLastSeen(OBJECT_BALL) == Time(100, 0), c.bBall);
+    EXPECT_EQ(f->wm.getTimeLastSeen(OBJECT_FLAG_C), Time(100, 0));
+    EXPECT_EQ(f->wm.getTimeLastSeen(OBJECT_BALL) == Time(100, 0), c.bBall);
   }
 }
 
@@ -377,7 +377,7 @@ TEST(Perception, RecordsCarryTheTimeOfTheirVisualMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timeSense << " " << c.timeSee);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     {
       SenseInbox::Access in = wm.getInbox().access();
       in->setTimeLastSenseMessage(c.timeSense);
@@ -395,7 +395,7 @@ TEST(Perception, RecordsCarryTheTimeOfTheirVisualMessage) {
 
 TEST(Perception, OnlyVisualMessagesAreParsed) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   EXPECT_FALSE(wm.processLastSeeMessage()); // nothing stored yet
   EXPECT_FALSE(seetrace::deliverSee(wm, 100, "(see_global 100 ((b) 0 0 0 0))"));
   EXPECT_EQ(wm.getTimeOfSeeMessage("(see_global 100 ((b) 0 0 0 0))"), Time(-1, 0));
@@ -419,7 +419,7 @@ TEST(Perception, ANumberedSightingForgetsANearbyCopy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.copy << " " << c.posCopy);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     f->place(c.copy, VecPosition(20, 0), 1);
     wm.setIsKnownPlayer(c.copy, c.bCopyKnown);
     wm.getObjectPtrFromType(c.copy)->setRelativePosition(c.posCopy, Time(99, 0));

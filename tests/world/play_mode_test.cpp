@@ -51,7 +51,7 @@ TEST(PlayModePredicates, EveryPairForBothSides) {
   };
   for (SideT side : {SIDE_LEFT, SIDE_RIGHT}) {
     WorldFixture f(side);
-    const WorldModel& wm = *f.wm;
+    const WorldModel& wm = f.wm;
     for (const PairCase& c : cases) {
       const PlayModeT own = side == SIDE_LEFT ? c.left : c.right;
       const PlayModeT other = side == SIDE_LEFT ? c.right : c.left;
@@ -66,7 +66,7 @@ TEST(PlayModePredicates, EveryPairForBothSides) {
 
 TEST(PlayModePredicates, DeadBallsGoToTheTeamThatMayPlay) {
   WorldFixture f(SIDE_LEFT);
-  const WorldModel& wm = *f.wm;
+  const WorldModel& wm = f.wm;
   // Our fault, offside or back pass gives the ball to them, and vice versa.
   for (PlayModeT pm : {PM_KICK_IN_LEFT, PM_FREE_KICK_LEFT, PM_CORNER_KICK_LEFT, PM_KICK_OFF_LEFT,
                        PM_OFFSIDE_RIGHT, PM_FREE_KICK_FAULT_RIGHT, PM_GOAL_KICK_LEFT,
@@ -85,7 +85,7 @@ TEST(PlayModePredicates, DeadBallsGoToTheTeamThatMayPlay) {
 
 TEST(PlayModePredicates, SideFreeModesAndTheCurrentMode) {
   WorldFixture f(SIDE_RIGHT);
-  const WorldModel& wm = *f.wm;
+  const WorldModel& wm = f.wm;
   EXPECT_TRUE(wm.isBeforeKickOff()); // the mode the model starts in
   for (PlayModeT pm : {PM_BEFORE_KICK_OFF, PM_GOAL_LEFT, PM_GOAL_RIGHT})
     EXPECT_TRUE(wm.isBeforeKickOff(pm)) << pm;
@@ -103,10 +103,8 @@ TEST(PlayModePredicates, SideFreeModesAndTheCurrentMode) {
 }
 
 TEST(PlayModePredicates, NoSideNoOwnOrTheirMode) {
-  ServerSettings ss;
-  PlayerSettings ps;
-  Formations fs(nullptr, FT_PLAY, 0);
-  WorldModel wm(&ss, &ps, &fs);
+  PlayerRig rig;
+  WorldModel& wm = rig.wm;
   for (PlayModeT pm : {PM_KICK_OFF_LEFT, PM_KICK_OFF_RIGHT, PM_OFFSIDE_LEFT}) {
     EXPECT_FALSE(wm.isKickOffUs(pm));
     EXPECT_FALSE(wm.isKickOffThem(pm));

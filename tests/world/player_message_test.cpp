@@ -13,7 +13,7 @@ namespace {
 // looking along +y.
 std::unique_ptr<WorldFixture> makeModel() {
   auto f = std::make_unique<WorldFixture>(SIDE_LEFT, 2, 100);
-  AgentObject* agent = static_cast<AgentObject*>(f->wm->getObjectPtrFromType(OBJECT_TEAMMATE_2));
+  AgentObject* agent = static_cast<AgentObject*>(f->wm.getObjectPtrFromType(OBJECT_TEAMMATE_2));
   agent->setGlobalPosition(VecPosition(10, 5), Time(100, 0));
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(90.0);
@@ -21,8 +21,8 @@ std::unique_ptr<WorldFixture> makeModel() {
 }
 
 void hear(WorldFixture& f, int iSender, const char* strText, int iCycle) {
-  f.wm->getInbox().access()->storePlayerMessage(iSender, strText, iCycle);
-  f.wm->applySensoryInput();
+  f.wm.getInbox().access()->storePlayerMessage(iSender, strText, iCycle);
+  f.wm.applySensoryInput();
 }
 
 // The ball heard as "b62442829": (9.5, 10), velocity (0.1, 0.2).
@@ -82,7 +82,7 @@ TEST(PlayerMessage, ABallStatusReachesTheBallUnlessTheAgentKnowsBetter) {
   for (const BallCase& c : BallCases) {
     SCOPED_TRACE(c.strName);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     prepareBall(wm, c.before);
     const Time timeSeenBefore = wm.getTimeLastSeen(OBJECT_BALL);
     const VecPosition posRelBefore = wm.getRelativePosition(OBJECT_BALL);
@@ -113,7 +113,7 @@ TEST(PlayerMessage, ABallStatusReachesTheBallUnlessTheAgentKnowsBetter) {
 
 TEST(PlayerMessage, APositionBecomesThePointedSite) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   hear(*f, 4, "vdobn", 100);
   EXPECT_TRUE(wm.processPlayerMessage());
   EXPECT_EQ(wm.getLastPointedSite(), VecPosition(9.5, -5));
@@ -124,7 +124,7 @@ TEST(PlayerMessage, APositionBecomesThePointedSite) {
 
 TEST(PlayerMessage, APassAnnouncementChangesNothing) {
   auto f = makeModel();
-  WorldModel& wm = *f->wm;
+  WorldModel& wm = f->wm;
   hear(*f, 4, "oed", 100);
   EXPECT_TRUE(wm.processPlayerMessage());
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(-1, 0));
@@ -142,7 +142,7 @@ TEST(PlayerMessage, RecordedForeignTextsAreIgnored) {
   for (const char* strFile : {"/match1/left2.txt", "/match1/right2.txt", "/versus1/p3.txt"}) {
     const seetrace::ClientTrace trace = seetrace::readClient(strDir + strFile);
     auto f = makeModel();
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     int iCycle = 100;
     for (const std::string& strHear : trace.hears) {
       const std::size_t iOur = strHear.find(" our ");

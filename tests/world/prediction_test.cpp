@@ -17,14 +17,14 @@ void expectVec(const VecPosition& got, double dX, double dY, double dEps = EPS) 
 }
 
 AgentObject* agentOf(WorldFixture& f) {
-  return static_cast<AgentObject*>(f.wm->getObjectPtrFromType(f.wm->getAgentObjectType()));
+  return static_cast<AgentObject*>(f.wm.getObjectPtrFromType(f.wm.getAgentObjectType()));
 }
 
 // Puts the agent at `pos` with velocity `vel`, its body (and neck) along
 // `angBody`.
 void placeAgent(WorldFixture& f, VecPosition pos, VecPosition vel, double angBody,
                 Stamina sta = Stamina(4000, 1, 1)) {
-  f.place(f.wm->getAgentObjectType(), pos, 0, vel);
+  f.place(f.wm.getAgentObjectType(), pos, 0, vel);
   AgentObject* agent = agentOf(f);
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(angBody);
@@ -56,7 +56,7 @@ TEST(PredictDash, OneCycleOfTheDashModel) {
     VecPosition pos(0, 0);
     VecPosition vel = c.vel0;
     Stamina sta(4000, c.dEffort, 1.0);
-    f.wm->predictStateAfterDash(c.dPower, &pos, &vel, &sta, c.dDir);
+    f.wm.predictStateAfterDash(c.dPower, &pos, &vel, &sta, c.dDir);
     expectVec(pos, c.posAfter.getX(), c.posAfter.getY());
     expectVec(vel, c.velAfter.getX(), c.velAfter.getY());
   }
@@ -66,7 +66,7 @@ TEST(PredictDash, WithoutStaminaTheEffortIsOne) {
   WorldFixture f;
   VecPosition pos(1, 1);
   VecPosition vel(0, 0);
-  f.wm->predictStateAfterDash(50, &pos, &vel, nullptr, 0);
+  f.wm.predictStateAfterDash(50, &pos, &vel, nullptr, 0);
   expectVec(pos, 1.3, 1.0);
 }
 
@@ -95,7 +95,7 @@ TEST(PredictStamina, DashCostRecoveryAndEffort) {
   for (const StaminaCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stamina sta = c.before;
-    f.wm->predictStaminaAfterDash(c.dPower, &sta);
+    f.wm.predictStaminaAfterDash(c.dPower, &sta);
     EXPECT_NEAR(sta.getStamina(), c.dStamina, 1e-9);
     EXPECT_NEAR(sta.getEffort(), c.dEffort, 1e-9);
     EXPECT_NEAR(sta.getRecovery(), c.dRecovery, 1e-9);
@@ -127,7 +127,7 @@ TEST(PredictTurn, InertiaDampsTheTurnAndTheNeckFollows) {
     double angBody = c.angBody0;
     double angNeck = c.angNeck0;
     Stamina sta(3000, 1, 1);
-    f.wm->predictStateAfterTurn(c.dSend, &pos, &vel, &angBody, &angNeck, &sta);
+    f.wm.predictStateAfterTurn(c.dSend, &pos, &vel, &angBody, &angNeck, &sta);
     EXPECT_NEAR(angBody, c.angBody, 1e-9);
     EXPECT_NEAR(angNeck, c.angNeck, 1e-9);
     // The body drifts on with its speed, which decays; stamina recovers.
@@ -214,7 +214,7 @@ TEST(PredictCommand, EveryKindFromOneStartingState) {
     double angBody = 0.0;
     double angNeck = 30.0;
     Stamina sta(3000, 1, 1);
-    f.wm->predictStateAfterCommand(c.com, &pos, &vel, &angBody, &angNeck, &sta);
+    f.wm.predictStateAfterCommand(c.com, &pos, &vel, &angBody, &angNeck, &sta);
     expectVec(pos, c.pos.getX(), c.pos.getY());
     expectVec(vel, c.vel.getX(), c.vel.getY());
     EXPECT_NEAR(angBody, c.angBody, 1e-9);
@@ -233,15 +233,15 @@ TEST(PredictCommand, AgentStartsFromItsOwnState) {
   double angNeck = 0;
   Stamina sta;
   const SoccerCommand dash(CMD_DASH, 100);
-  EXPECT_TRUE(f.wm->predictAgentStateAfterCommand(dash, &pos, &vel, &angBody, &angNeck, &sta));
+  EXPECT_TRUE(f.wm.predictAgentStateAfterCommand(dash, &pos, &vel, &angBody, &angNeck, &sta));
   // Effort 0.5: push 0.3 along 90 on top of 0.5.
   expectVec(pos, -20, 3.8);
   expectVec(vel, 0, 0.32);
   EXPECT_NEAR(angBody, 90, 1e-9);
   EXPECT_NEAR(sta.getStamina(), 1945, 1e-9);
-  expectVec(f.wm->predictAgentPosAfterCommand(dash), -20, 3.8);
+  expectVec(f.wm.predictAgentPosAfterCommand(dash), -20, 3.8);
   // The model itself is untouched.
-  expectVec(f.wm->getAgentGlobalPosition(), -20, 3);
+  expectVec(f.wm.getAgentGlobalPosition(), -20, 3);
 }
 
 struct BallCase {
@@ -264,7 +264,7 @@ TEST(PredictPosAfterNrCycles, BallRollsAlongAGeometricSeries) {
     WorldFixture f;
     f.place(OBJECT_BALL, VecPosition(10, -5), 0, c.vel);
     VecPosition vel;
-    expectVec(f.wm->predictPosAfterNrCycles(OBJECT_BALL, c.iCycles, 100, &vel), c.pos.getX(),
+    expectVec(f.wm.predictPosAfterNrCycles(OBJECT_BALL, c.iCycles, 100, &vel), c.pos.getX(),
               c.pos.getY());
     expectVec(vel, c.vel.getX(), c.vel.getY());
   }
@@ -273,24 +273,24 @@ TEST(PredictPosAfterNrCycles, BallRollsAlongAGeometricSeries) {
 TEST(PredictPosAfterNrCycles, PlayersDashAlongAFreshBodyAngleOnly) {
   WorldFixture f;
   f.place(OBJECT_OPPONENT_3, VecPosition(0, 0));
-  auto* opp = static_cast<PlayerObject*>(f.wm->getObjectPtrFromType(OBJECT_OPPONENT_3));
+  auto* opp = static_cast<PlayerObject*>(f.wm.getObjectPtrFromType(OBJECT_OPPONENT_3));
   // Two cycles of full power: 0.6, then 0.24 + 0.6 = 0.84.
-  opp->setGlobalBodyAngle(90, f.wm->getCurrentTime() - 1);
+  opp->setGlobalBodyAngle(90, f.wm.getCurrentTime() - 1);
   VecPosition vel;
-  expectVec(f.wm->predictPosAfterNrCycles(OBJECT_OPPONENT_3, 2, 100, &vel), 0, 1.44);
+  expectVec(f.wm.predictPosAfterNrCycles(OBJECT_OPPONENT_3, 2, 100, &vel), 0, 1.44);
   expectVec(vel, 0, 0.336);
   // A body angle two cycles old is no longer trusted: direction 0.
-  opp->setGlobalBodyAngle(90, f.wm->getCurrentTime() - 2);
-  expectVec(f.wm->predictPosAfterNrCycles(OBJECT_OPPONENT_3, 2, 100), 1.44, 0);
+  opp->setGlobalBodyAngle(90, f.wm.getCurrentTime() - 2);
+  expectVec(f.wm.predictPosAfterNrCycles(OBJECT_OPPONENT_3, 2, 100), 1.44, 0);
   // An unknown player (never seen with its number) keeps its place.
-  expectVec(f.wm->predictPosAfterNrCycles(OBJECT_OPPONENT_4, 2, 100), 0, 0);
+  expectVec(f.wm.predictPosAfterNrCycles(OBJECT_OPPONENT_4, 2, 100), 0, 0);
 }
 
 TEST(PredictPosAfterNrCycles, AgentUsesItsBodyAndEffort) {
   WorldFixture f;
   placeAgent(f, VecPosition(5, 5), VecPosition(0, 0), 180, Stamina(4000, 0.5, 1));
-  expectVec(f.wm->predictAgentPos(1, 100), 4.7, 5);
-  expectVec(f.wm->predictAgentPos(0, 100), 5, 5);
+  expectVec(f.wm.predictAgentPos(1, 100), 4.7, 5);
+  expectVec(f.wm.predictAgentPos(0, 100), 5, 5);
 }
 
 struct CyclesCase {
@@ -318,7 +318,7 @@ TEST(PredictNrCyclesToPoint, DistanceAndTurns) {
     SCOPED_TRACE(c.name);
     WorldFixture f;
     placeAgent(f, VecPosition(0, 0), VecPosition(0, 0), c.angBody);
-    EXPECT_EQ(f.wm->predictNrCyclesToPoint(f.wm->getAgentObjectType(), c.target, c.angTurnSetting),
+    EXPECT_EQ(f.wm.predictNrCyclesToPoint(f.wm.getAgentObjectType(), c.target, c.angTurnSetting),
               c.iCycles);
   }
 }
@@ -326,27 +326,27 @@ TEST(PredictNrCyclesToPoint, DistanceAndTurns) {
 TEST(PredictNrCyclesToPoint, OtherPlayersAndSpeedLimit) {
   WorldFixture f;
   f.place(OBJECT_OPPONENT_2, VecPosition(0, 0), 0);
-  auto* opp = static_cast<PlayerObject*>(f.wm->getObjectPtrFromType(OBJECT_OPPONENT_2));
+  auto* opp = static_cast<PlayerObject*>(f.wm.getObjectPtrFromType(OBJECT_OPPONENT_2));
   // Stale angles count as facing 180: two turns.
-  opp->setGlobalBodyAngle(0, f.wm->getCurrentTime() - 5);
-  EXPECT_EQ(f.wm->predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 12);
-  opp->setGlobalBodyAngle(0, f.wm->getCurrentTime() - 1);
-  EXPECT_EQ(f.wm->predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 10);
+  opp->setGlobalBodyAngle(0, f.wm.getCurrentTime() - 5);
+  EXPECT_EQ(f.wm.predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 12);
+  opp->setGlobalBodyAngle(0, f.wm.getCurrentTime() - 1);
+  EXPECT_EQ(f.wm.predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 10);
   // A slower top speed than one metre per cycle takes longer.
   f.ss.setPlayerSpeedMax(0.8);
-  EXPECT_EQ(f.wm->predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 13);
+  EXPECT_EQ(f.wm.predictNrCyclesToPoint(OBJECT_OPPONENT_2, VecPosition(10.5, 0), 7), 13);
 }
 
 TEST(PredictNrCyclesToObject, FarIllegalStillAndRolling) {
   WorldFixture f;
   placeAgent(f, VecPosition(0, 0), VecPosition(0, 0), 0);
-  const ObjectT agent = f.wm->getAgentObjectType();
+  const ObjectT agent = f.wm.getAgentObjectType();
   f.place(OBJECT_BALL, VecPosition(40.5, 0));
-  EXPECT_EQ(f.wm->predictNrCyclesToObject(agent, OBJECT_BALL), 101);
-  EXPECT_EQ(f.wm->predictNrCyclesToObject(OBJECT_ILLEGAL, OBJECT_BALL), 101);
+  EXPECT_EQ(f.wm.predictNrCyclesToObject(agent, OBJECT_BALL), 101);
+  EXPECT_EQ(f.wm.predictNrCyclesToObject(OBJECT_ILLEGAL, OBJECT_BALL), 101);
 
   f.place(OBJECT_BALL, VecPosition(5.5, 0));
-  EXPECT_EQ(f.wm->predictNrCyclesToObject(agent, OBJECT_BALL), 5);
+  EXPECT_EQ(f.wm.predictNrCyclesToObject(agent, OBJECT_BALL), 5);
 
   // A rolling ball: the first cycle i at which the agent's estimate for the
   // ball's place i cycles ahead is below i.
@@ -357,7 +357,7 @@ TEST(PredictNrCyclesToObject, FarIllegalStillAndRolling) {
     const int iCycles = static_cast<int>(dX);
     if (i + 1 > iCycles) iExpected = iCycles;
   }
-  EXPECT_EQ(f.wm->predictNrCyclesToObject(agent, OBJECT_BALL), iExpected);
+  EXPECT_EQ(f.wm.predictNrCyclesToObject(agent, OBJECT_BALL), iExpected);
 }
 
 TEST(PredictNrCyclesToObject, ReportsWhenTheSearchRunsOut) {
@@ -366,7 +366,7 @@ TEST(PredictNrCyclesToObject, ReportsWhenTheSearchRunsOut) {
   f.place(OBJECT_BALL, VecPosition(20.5, 0), 0, VecPosition(1, 0));
   f.ps.setPlayerWhenToIntercept(3);
   testing::internal::CaptureStdout();
-  const int iCycles = f.wm->predictNrCyclesToObject(f.wm->getAgentObjectType(), OBJECT_BALL);
+  const int iCycles = f.wm.predictNrCyclesToObject(f.wm.getAgentObjectType(), OBJECT_BALL);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "(WorldModel::predictNrCyclesToObject) Too much cycles??\n");
   // The estimate for the ball's place after three cycles.
@@ -381,13 +381,13 @@ TEST(PredictContact, CollisionAfterDash) {
   // After the dash the agent stands at (0.6, 0); touching needs less than
   // 0.3 + 0.085.
   f.place(OBJECT_BALL, VecPosition(0.9, 0));
-  EXPECT_TRUE(f.wm->isCollisionAfterDash(dash));
-  EXPECT_FALSE(f.wm->isCollisionAfterDash(SoccerCommand(CMD_TURN, 10)));
+  EXPECT_TRUE(f.wm.isCollisionAfterDash(dash));
+  EXPECT_FALSE(f.wm.isCollisionAfterDash(SoccerCommand(CMD_TURN, 10)));
   f.place(OBJECT_BALL, VecPosition(1.0, 0));
-  EXPECT_FALSE(f.wm->isCollisionAfterDash(dash));
+  EXPECT_FALSE(f.wm.isCollisionAfterDash(dash));
   // The ball rolls into the agent.
   f.place(OBJECT_BALL, VecPosition(1.5, 0), 0, VecPosition(-0.6, 0));
-  EXPECT_TRUE(f.wm->isCollisionAfterDash(dash));
+  EXPECT_TRUE(f.wm.isCollisionAfterDash(dash));
 }
 
 struct KickCase {
@@ -414,9 +414,9 @@ TEST(PredictContact, BallAfterKick) {
     WorldFixture f;
     placeAgent(f, VecPosition(0, 0), VecPosition(0, 0), 30);
     f.place(OBJECT_BALL, VecPosition(1, 1), 0, c.ballVel);
-    f.wm->getObjectPtrFromType(OBJECT_BALL)
-        ->setRelativePosition(c.dBallDist, c.dBallDir, f.wm->getCurrentTime());
-    expectVec(f.wm->predictBallPosAfterCommand(SoccerCommand(CMD_KICK, c.dPower, c.dAngle)),
+    f.wm.getObjectPtrFromType(OBJECT_BALL)
+        ->setRelativePosition(c.dBallDist, c.dBallDir, f.wm.getCurrentTime());
+    expectVec(f.wm.predictBallPosAfterCommand(SoccerCommand(CMD_KICK, c.dPower, c.dAngle)),
               c.posAfter.getX(), c.posAfter.getY());
   }
 }
@@ -424,7 +424,7 @@ TEST(PredictContact, BallAfterKick) {
 TEST(PredictContact, BallWithoutKickRollsOneCycle) {
   WorldFixture f;
   f.place(OBJECT_BALL, VecPosition(1, 1), 0, VecPosition(0.3, -0.2));
-  expectVec(f.wm->predictBallPosAfterCommand(SoccerCommand(CMD_DASH, 100)), 1.3, 0.8);
+  expectVec(f.wm.predictBallPosAfterCommand(SoccerCommand(CMD_DASH, 100)), 1.3, 0.8);
 }
 
 TEST(PredictContact, FeelableWithinVisibleDistancePlusSizes) {
@@ -434,9 +434,9 @@ TEST(PredictContact, FeelableWithinVisibleDistancePlusSizes) {
   // Feel distance 3 + 0.3 + 0.085; after the dash the agent is at (0.6, 0),
   // the opponent (predicted to dash along its body, 0) at (3.9, 0).
   f.place(OBJECT_OPPONENT_7, VecPosition(3.3, 0));
-  EXPECT_TRUE(f.wm->predictIsFeelableAfterCommand(SoccerCommand(CMD_DASH, 100), OBJECT_OPPONENT_7));
+  EXPECT_TRUE(f.wm.predictIsFeelableAfterCommand(SoccerCommand(CMD_DASH, 100), OBJECT_OPPONENT_7));
   EXPECT_FALSE(
-      f.wm->predictIsFeelableAfterCommand(SoccerCommand(CMD_TURN, 0.0), OBJECT_OPPONENT_7));
+      f.wm.predictIsFeelableAfterCommand(SoccerCommand(CMD_TURN, 0.0), OBJECT_OPPONENT_7));
 }
 
 } // namespace

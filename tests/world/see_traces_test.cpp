@@ -36,7 +36,7 @@ const char* teamOf(char cSide) {
 std::unique_ptr<WorldFixture> modelFor(const seetrace::ClientTrace& trace) {
   auto f =
       std::make_unique<WorldFixture>(trace.cSide == 'l' ? SIDE_LEFT : SIDE_RIGHT, trace.iNumber, 0);
-  f->wm->setOurTeamName(teamOf(trace.cSide));
+  f->wm.setOurTeamName(teamOf(trace.cSide));
   return f;
 }
 
@@ -53,8 +53,8 @@ TEST(SeeTraces, EveryRecordedVisualMessageIsProcessedWithoutComplaint) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     for (const seetrace::SeeMessage& see : trace.sees) {
-      EXPECT_TRUE(seetrace::deliverSee(*f->wm, see.iCycle, see.text));
-      if (f->wm->getTimeLastSeen(OBJECT_BALL) == Time(see.iCycle, 0)) ++iNrWithBall;
+      EXPECT_TRUE(seetrace::deliverSee(f->wm, see.iCycle, see.text));
+      if (f->wm.getTimeLastSeen(OBJECT_BALL) == Time(see.iCycle, 0)) ++iNrWithBall;
     }
     const std::string strOut = testing::internal::GetCapturedStdout();
     const std::string strErr = testing::internal::GetCapturedStderr();
@@ -146,7 +146,7 @@ TEST(SeeTraces, RelativePositionsKeepTheServersSignAndFrame) {
         seetrace::readClient(strDir + "/" + client.strFolder + "/" + client.strFile);
     const bool bRight = trace.cSide == 'r';
     std::unique_ptr<WorldFixture> f = modelFor(trace);
-    WorldModel& wm = *f->wm;
+    WorldModel& wm = f->wm;
     int iNrChecked = 0;
     for (const seetrace::SeeMessage& see : trace.sees) {
       const auto row = truth.find(see.iCycle);

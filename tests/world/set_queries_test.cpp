@@ -16,8 +16,8 @@ constexpr SideT BothSides[] = {SIDE_LEFT, SIDE_RIGHT};
 // visual message arrived in this cycle (100).
 std::unique_ptr<WorldFixture> makeModel(SideT side, VecPosition posAgent = VecPosition(-40, -30)) {
   auto f = std::make_unique<WorldFixture>(side, 5, 100);
-  f->wm->getInbox().access()->setTimeLastSeeMessage(Time(100, 0));
-  f->wm->applySensoryInput();
+  f->wm.getInbox().access()->setTimeLastSeeMessage(Time(100, 0));
+  f->wm.applySensoryInput();
   f->placeAgent(posAgent);
   return f;
 }
@@ -53,7 +53,7 @@ TEST(SetCounting, RectangleCircleAndConeLeaveTheirBordersOut) {
   for (SideT side : BothSides) {
     auto f = makeModel(side);
     placeAll(*f, placements, 11);
-    const WorldModel& wm = *f->wm;
+    const WorldModel& wm = f->wm;
     const Rect rect(VecPosition(-10, -10), VecPosition(10, 10));
     // 1, 4, 5 and 11 inside; 2, 3, 7 and 8 on the border (x or y = 10).
     EXPECT_EQ(wm.getNrInSetInRectangle(OBJECT_SET_OPPONENTS, &rect), 4) << side;
@@ -79,7 +79,7 @@ TEST(SetRanking, NearestSecondAndFurthestToAnObject) {
     f->place(OBJECT_TEAMMATE_3, VecPosition(0, -3)); // as near as 7: the lower number wins
     f->place(OBJECT_TEAMMATE_9, VecPosition(0, 8));
     f->place(OBJECT_TEAMMATE_2, VecPosition(1, 1), 13); // too old to count
-    const WorldModel& wm = *f->wm;
+    const WorldModel& wm = f->wm;
     const double dAgent = VecPosition(-40, -30).getMagnitude();
 
     double d = 0.0;
@@ -105,7 +105,7 @@ TEST(SetRanking, NothingFoundLeavesTheStartValues) {
   auto f = makeModel(SIDE_LEFT);
   f->place(OBJECT_BALL, VecPosition(0, 0));
   f->place(OBJECT_OPPONENT_4, VecPosition(5, 0));
-  const WorldModel& wm = *f->wm;
+  const WorldModel& wm = f->wm;
   double d = 0.0;
   EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_OPPONENT_4, &d), OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, 1000.0);
@@ -133,7 +133,7 @@ TEST(SetRanking, RelativeVariantsUseThePerceivedDistance) {
         {OBJECT_TEAMMATE_3, VecPosition(1, 0), 1}, // not seen in the latest message
     };
     placeAll(*f, placements, 4);
-    const WorldModel& wm = *f->wm;
+    const WorldModel& wm = f->wm;
     double d = 0.0;
     EXPECT_EQ(wm.getClosestRelativeInSet(OBJECT_SET_TEAMMATES, &d), OBJECT_TEAMMATE_2) << side;
     EXPECT_NEAR(d, 4.0, 1e-9);
@@ -159,12 +159,12 @@ TEST(SetRanking, NearestToALineSegment) {
   double dToLine = 0.0;
   double dFromStart = 0.0;
   EXPECT_EQ(
-      f->wm->getClosestInSetTo(OBJECT_SET_OPPONENTS, line, posStart, posEnd, &dToLine, &dFromStart),
+      f->wm.getClosestInSetTo(OBJECT_SET_OPPONENTS, line, posStart, posEnd, &dToLine, &dFromStart),
       OBJECT_OPPONENT_2);
   EXPECT_NEAR(dToLine, 1.0, 1e-9);
   EXPECT_NEAR(dFromStart, 10.0, 1e-9);
   EXPECT_EQ(
-      f->wm->getClosestInSetTo(OBJECT_SET_TEAMMATES,
+      f->wm.getClosestInSetTo(OBJECT_SET_TEAMMATES,
                                Line::makeLineFromTwoPoints(VecPosition(0, 10), VecPosition(5, 10)),
                                VecPosition(0, 10), VecPosition(5, 10), &dToLine, &dFromStart),
       OBJECT_ILLEGAL);
@@ -177,15 +177,15 @@ TEST(SetRanking, NearestToALineSegment) {
 TEST(Sightings, VisibilityAndTheDistanceMovedSince) {
   // No visual message yet (its time is "never", as is the last sighting of
   // a record never seen): a type without a record is still not visible.
-  EXPECT_FALSE(WorldFixture().wm->isVisible(OBJECT_TEAMMATE_UNKNOWN));
+  EXPECT_FALSE(WorldFixture().wm.isVisible(OBJECT_TEAMMATE_UNKNOWN));
   auto f = makeModel(SIDE_LEFT);
   f->place(OBJECT_OPPONENT_3, VecPosition(0, 0), 0);
   f->place(OBJECT_OPPONENT_4, VecPosition(0, 0), 5);
-  EXPECT_TRUE(f->wm->isVisible(OBJECT_OPPONENT_3));
-  EXPECT_FALSE(f->wm->isVisible(OBJECT_OPPONENT_4));
-  EXPECT_FALSE(f->wm->isVisible(OBJECT_TEAMMATE_UNKNOWN));
-  EXPECT_DOUBLE_EQ(f->wm->getMaxTraveledDistance(OBJECT_OPPONENT_3), 0.0);
-  EXPECT_DOUBLE_EQ(f->wm->getMaxTraveledDistance(OBJECT_OPPONENT_4), 5 * f->ss.getPlayerSpeedMax());
+  EXPECT_TRUE(f->wm.isVisible(OBJECT_OPPONENT_3));
+  EXPECT_FALSE(f->wm.isVisible(OBJECT_OPPONENT_4));
+  EXPECT_FALSE(f->wm.isVisible(OBJECT_TEAMMATE_UNKNOWN));
+  EXPECT_DOUBLE_EQ(f->wm.getMaxTraveledDistance(OBJECT_OPPONENT_3), 0.0);
+  EXPECT_DOUBLE_EQ(f->wm.getMaxTraveledDistance(OBJECT_OPPONENT_4), 5 * f->ss.getPlayerSpeedMax());
 }
 
 // --- the fastest member -----------------------------------------------------------------------
@@ -216,7 +216,7 @@ TEST(Fastest, EveryMemberIsComparedOnItsExactTime) {
       f->place(OBJECT_TEAMMATE_2, VecPosition(c.dCycles2 * dSpeed, 0));
       f->place(OBJECT_TEAMMATE_3, VecPosition(0, -c.dCycles3 * dSpeed));
       int iCycles = -1;
-      EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles), c.expected)
+      EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles), c.expected)
           << c.name << " side " << side;
       EXPECT_EQ(iCycles, c.expectedCycles) << c.name;
     }
@@ -235,17 +235,17 @@ TEST(Fastest, FollowsTheObjectAsItMoves) {
     f->place(OBJECT_TEAMMATE_3, VecPosition(6, 0));
     f->place(OBJECT_OPPONENT_6, VecPosition(6, 4));
     int iCycles = -1;
-    EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles),
+    EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles),
               OBJECT_TEAMMATE_3);
     EXPECT_EQ(iCycles, 3);
-    EXPECT_TRUE(f->wm->isBallInOurPossesion());
+    EXPECT_TRUE(f->wm.isBallInOurPossesion());
     // An opponent on the path wins the ball for them.
     f->place(OBJECT_OPPONENT_6, VecPosition(2, 0.2));
-    EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_PLAYERS, OBJECT_BALL, &iCycles),
+    EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_PLAYERS, OBJECT_BALL, &iCycles),
               OBJECT_OPPONENT_6);
-    EXPECT_FALSE(f->wm->isBallInOurPossesion());
+    EXPECT_FALSE(f->wm.isBallInOurPossesion());
     // Nobody to ask.
-    EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_FLAGS, OBJECT_BALL, &iCycles), OBJECT_ILLEGAL);
+    EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_FLAGS, OBJECT_BALL, &iCycles), OBJECT_ILLEGAL);
     EXPECT_EQ(iCycles, 100);
   }
 }
@@ -272,7 +272,7 @@ TEST(Fastest, AMovingPointIsMeasuredWhereItIsInThatPass) {
     auto f = makeModel(SIDE_LEFT);
     f->place(OBJECT_OPPONENT_8, c.posMember);
     int iCycles = -1;
-    EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), c.vel, c.dDecay,
+    EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), c.vel, c.dDecay,
                                        &iCycles),
               OBJECT_OPPONENT_8)
         << c.name;
@@ -280,7 +280,7 @@ TEST(Fastest, AMovingPointIsMeasuredWhereItIsInThatPass) {
   }
   auto f = makeModel(SIDE_LEFT);
   int iCycles = -1;
-  EXPECT_EQ(f->wm->getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), VecPosition(1, 0),
+  EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), VecPosition(1, 0),
                                      1.0, &iCycles),
             OBJECT_ILLEGAL);
   EXPECT_EQ(iCycles, 100);

@@ -95,8 +95,8 @@ TEST(StrategicPosition, BallAndPlayModeBounds) {
       f->setPlayMode(modeOf(side, c.bUs, c.pmLeft, c.pmRight));
       f->place(OBJECT_BALL, c.posBall, c.iBallAge);
       if (c.iCyclesSinceCatch >= 0)
-        f->wm->setTimeLastCatch(f->wm->getCurrentTime() - c.iCyclesSinceCatch);
-      expectNear(f->wm->getStrategicPosition(c.iSlot), c.expected, c.name);
+        f->wm.setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
+      expectNear(f->wm.getStrategicPosition(c.iSlot), c.expected, c.name);
     }
 }
 
@@ -110,9 +110,9 @@ TEST(StrategicPosition, OffsideForUsStaysBehindTheBall) {
     f->place(OBJECT_OPPONENT_2, VecPosition(40, 10));
     f->place(OBJECT_OPPONENT_3, VecPosition(30, -10));
     f->setPlayMode(PM_PLAY_ON);
-    expectNear(f->wm->getStrategicPosition(9), VecPosition(12, 0), "play on");
+    expectNear(f->wm.getStrategicPosition(9), VecPosition(12, 0), "play on");
     f->setPlayMode(modeOf(side, true, PM_OFFSIDE_LEFT, PM_OFFSIDE_RIGHT));
-    expectNear(f->wm->getStrategicPosition(9), VecPosition(9, 0), "offside for us");
+    expectNear(f->wm.getStrategicPosition(9), VecPosition(9, 0), "offside for us");
   }
 }
 
@@ -127,7 +127,7 @@ TEST(StrategicPosition, NeverBeyondMinusTwoBeforeKickOff) {
         f->setPlayMode(pm);
         f->place(OBJECT_BALL, posBall);
         for (int iSlot = -1; iSlot < 11; ++iSlot)
-          EXPECT_LE(f->wm->getStrategicPosition(iSlot).getX(), -2.0)
+          EXPECT_LE(f->wm.getStrategicPosition(iSlot).getX(), -2.0)
               << "slot " << iSlot << " ball " << posBall;
       }
 }
@@ -165,7 +165,7 @@ TEST(StrategicPosition, MarksOrKeepsAwayFromTheNearestOpponent) {
       f->place(OBJECT_OPPONENT_7, VecPosition(-27, 20), c.iOppAge);
       f->place(OBJECT_OPPONENT_2, VecPosition(c.bTeammateAtBall ? 3 : 1, 0), c.iOppAge);
       if (c.bTeammateAtBall) f->place(OBJECT_TEAMMATE_9, VecPosition(0.5, 0));
-      expectNear(f->wm->getStrategicPosition(), c.expected, c.name);
+      expectNear(f->wm.getStrategicPosition(), c.expected, c.name);
     }
 }
 
@@ -215,11 +215,11 @@ TEST(StrategicPosition, PenaltyShootOutPlaces) {
   };
   for (const PenaltyCase& c : cases) {
     auto f = makeModel(c.side, c.iNumber, c.posAgent);
-    f->wm->getInbox().access()->setSidePenalty(c.sidePenalty);
-    f->wm->applySensoryInput();
-    f->wm->setPlayerForPenalty(c.iKicker);
+    f->wm.getInbox().access()->setSidePenalty(c.sidePenalty);
+    f->wm.applySensoryInput();
+    f->wm.setPlayerForPenalty(c.iKicker);
     f->setPlayMode(c.pm);
-    expectNear(f->wm->getStrategicPosition(), c.expected, c.name);
+    expectNear(f->wm.getStrategicPosition(), c.expected, c.name);
   }
 }
 

@@ -12,20 +12,20 @@ using testing::internal::GetCapturedStderr;
 // A body sense of `iCycle` as the message reader records it: the measured
 // speed relative to the neck, no head turn, and the command counters.
 void senseBody(WorldFixture& f, int iCycle, double dSpeed = 0.0, double dSpeedDir = 0.0) {
-  SenseInbox::Access in = f.wm->getInbox().access();
+  SenseInbox::Access in = f.wm.getInbox().access();
   in->processNewAgentInfo(VQ_HIGH, VA_NORMAL, 8000, 1, dSpeed, dSpeedDir, 0);
   in->setTimeLastSenseMessage(Time(iCycle, 0));
 }
 
 // The command sender's record of what it sent in the cycle `iCycle`.
 void sent(WorldFixture& f, SoccerCommand com, int iCycle) {
-  SenseInbox::Access in = f.wm->getInbox().access();
+  SenseInbox::Access in = f.wm.getInbox().access();
   in->getCommands().processQueuedCommands(&com, 1, Time(iCycle, 0));
 }
 
 // The server's counter of a command kind moves (it performed one).
 void performed(WorldFixture& f, CommandT c) {
-  SenseInbox::Access in = f.wm->getInbox().access();
+  SenseInbox::Access in = f.wm.getInbox().access();
   CommandRecord& rec = in->getCommands();
   rec.setNrOfCommands(c, rec.getNrOfCommands(c) + 1);
 }
@@ -35,15 +35,15 @@ TEST(UpdateAfterSense, WithoutCommandsTheMeasurementDecides) {
   f.placeAgent(VecPosition(-20, 10));
   f.place(OBJECT_BALL, VecPosition(20, 0));
   senseBody(f, 101);
-  EXPECT_TRUE(f.wm->updateAll());
-  EXPECT_NEAR(f.wm->getAgentGlobalPosition().getDistanceTo(VecPosition(-20, 10)), 0.0, 1e-9);
-  EXPECT_EQ(f.wm->getAgentGlobalVelocity(), VecPosition(0, 0));
-  EXPECT_EQ(f.wm->getTimeGlobalPosition(f.wm->getAgentObjectType()), Time(101, 0));
+  EXPECT_TRUE(f.wm.updateAll());
+  EXPECT_NEAR(f.wm.getAgentGlobalPosition().getDistanceTo(VecPosition(-20, 10)), 0.0, 1e-9);
+  EXPECT_EQ(f.wm.getAgentGlobalVelocity(), VecPosition(0, 0));
+  EXPECT_EQ(f.wm.getTimeGlobalPosition(f.wm.getAgentObjectType()), Time(101, 0));
   // Moving, it covers what the server measured.
   senseBody(f, 102, 0.4, 0.0);
-  f.wm->updateAll();
-  EXPECT_NEAR(f.wm->getAgentGlobalPosition().getX(), -20 + 0.4 / 0.4, 1e-9);
-  EXPECT_NEAR(f.wm->getAgentGlobalVelocity().getX(), 0.4, 1e-9);
+  f.wm.updateAll();
+  EXPECT_NEAR(f.wm.getAgentGlobalPosition().getX(), -20 + 0.4 / 0.4, 1e-9);
+  EXPECT_NEAR(f.wm.getAgentGlobalVelocity().getX(), 0.4, 1e-9);
 }
 
 TEST(UpdateAfterSense, AReversedShrunkVelocityAfterADashIsACollision) {
@@ -62,13 +62,13 @@ TEST(UpdateAfterSense, AReversedShrunkVelocityAfterADashIsACollision) {
     performed(f, CMD_DASH);
     // Measured: backwards and small (the server reverses colliding players).
     senseBody(f, 101, 0.05, 180.0);
-    f.wm->updateAll();
-    EXPECT_TRUE(f.wm->wasCollision()) << c.name;
-    const VecPosition vel = f.wm->getAgentGlobalVelocity();
+    f.wm.updateAll();
+    EXPECT_TRUE(f.wm.wasCollision()) << c.name;
+    const VecPosition vel = f.wm.getAgentGlobalVelocity();
     EXPECT_NEAR(vel.getMagnitude(), 0.05, 1e-9) << c.name;
     EXPECT_LT(vel.getX(), 0.0) << c.name;
     // A collision with the ball puts it 0.2 m from the agent.
-    const double dBall = f.wm->getBallPos().getDistanceTo(f.wm->getAgentGlobalPosition());
+    const double dBall = f.wm.getBallPos().getDistanceTo(f.wm.getAgentGlobalPosition());
     if (c.bPlayerNearer)
       EXPECT_GT(dBall, 0.5) << c.name;
     else
@@ -85,17 +85,17 @@ TEST(UpdateAfterSense, AConfirmedKickIsAppliedOnce) {
   sent(f, SoccerCommand(CMD_KICK, 100, 0), 100);
   performed(f, CMD_KICK);
   senseBody(f, 101);
-  f.wm->updateAll();
-  EXPECT_TRUE(f.wm->isKickPerformed());
-  const double dSpeed = f.wm->getBallSpeed();
+  f.wm.updateAll();
+  EXPECT_TRUE(f.wm.isKickPerformed());
+  const double dSpeed = f.wm.getBallSpeed();
   EXPECT_GT(dSpeed, 1.0);
   // The next body sense comes before any new kick: the kick stays applied
   // once, the ball only rolls on.
   performed(f, CMD_KICK); // even were the counter to move again
   senseBody(f, 102);
-  f.wm->updateAll();
-  EXPECT_FALSE(f.wm->isKickPerformed());
-  EXPECT_NEAR(f.wm->getBallSpeed(), dSpeed * 0.94, 1e-9);
+  f.wm.updateAll();
+  EXPECT_FALSE(f.wm.isKickPerformed());
+  EXPECT_NEAR(f.wm.getBallSpeed(), dSpeed * 0.94, 1e-9);
 }
 
 TEST(UpdateAfterSense, AMoveSetsThePositionAtOnce) {
@@ -104,9 +104,9 @@ TEST(UpdateAfterSense, AMoveSetsThePositionAtOnce) {
   sent(f, SoccerCommand(CMD_MOVE, -30, 12), 0);
   performed(f, CMD_MOVE);
   senseBody(f, 1);
-  f.wm->updateAll();
-  EXPECT_EQ(f.wm->getAgentGlobalPosition(), VecPosition(-30, 12));
-  EXPECT_EQ(f.wm->getAgentGlobalVelocity(), VecPosition(0, 0));
+  f.wm.updateAll();
+  EXPECT_EQ(f.wm.getAgentGlobalPosition(), VecPosition(-30, 12));
+  EXPECT_EQ(f.wm.getAgentGlobalVelocity(), VecPosition(0, 0));
 }
 
 // Every cycle the commands of the cycle before are judged; five holes in the
@@ -125,12 +125,12 @@ TEST(UpdateCycle, TooManyHolesLowerTheSendMoment) {
       if (cycle % 50 == 0 && cycle <= 250)
         sent(f, SoccerCommand(CMD_DASH, 50), cycle - 1); // lost: the counter stays
       senseBody(f, cycle);
-      f.wm->updateAll();
+      f.wm.updateAll();
     }
     const std::string err = GetCapturedStderr();
-    EXPECT_EQ(f.wm->getNrHoles(), 5) << c.dWaitSeeEnd;
+    EXPECT_EQ(f.wm.getNrHoles(), 5) << c.dWaitSeeEnd;
     EXPECT_NEAR(f.ps.getFractionWaitSeeEnd(), c.expected, 1e-9);
-    EXPECT_EQ(f.wm->getInbox().access()->getFractionWaitSeeEnd(), f.ps.getFractionWaitSeeEnd());
+    EXPECT_EQ(f.wm.getInbox().access()->getFractionWaitSeeEnd(), f.ps.getFractionWaitSeeEnd());
     EXPECT_EQ(err.find("Lowered send time to 0.8 for player number 5; nr of holes is 1.25%") !=
                   std::string::npos,
               c.bMessage)
@@ -145,11 +145,11 @@ TEST(UpdateCycle, SeenPlayersAreCountedOncePerCycle) {
   f.place(OBJECT_OPPONENT_2, VecPosition(20, 0));
   f.place(OBJECT_TEAMMATE_3, VecPosition(-20, 0));
   senseBody(f, 11);
-  f.wm->updateAll();
-  EXPECT_EQ(f.wm->getNrOpponentsSeen(), 2);
-  EXPECT_EQ(f.wm->getNrTeammatesSeen(), 2); // the agent counts as a teammate
-  f.wm->updateAll();                        // nothing new
-  EXPECT_EQ(f.wm->getNrOpponentsSeen(), 2);
+  f.wm.updateAll();
+  EXPECT_EQ(f.wm.getNrOpponentsSeen(), 2);
+  EXPECT_EQ(f.wm.getNrTeammatesSeen(), 2); // the agent counts as a teammate
+  f.wm.updateAll();                        // nothing new
+  EXPECT_EQ(f.wm.getNrOpponentsSeen(), 2);
 }
 
 // A visual message whose flags place the agent at `pos` with neck `dNeck`.
@@ -177,16 +177,16 @@ TEST(UpdateCycle, ABodySenseAndAVisualMessageOfOneCycleApplyTheSenseFirst) {
   // The agent runs at 0.4 m a cycle; the visual message shows it at (10, 5).
   const std::string see = seeFrom(101, VecPosition(10, 5), 0.0);
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->processNewAgentInfo(VQ_HIGH, VA_NORMAL, 8000, 1, 0.4, 0, 0);
     in->setTimeLastSenseMessage(Time(101, 0));
     in->storeSeeMessage(see.c_str());
     in->setTimeLastSeeMessage(Time(101, 0));
   }
-  f.wm->updateAll();
+  f.wm.updateAll();
   // Had the body sense come last, it would have carried the agent a metre on.
-  EXPECT_LT(f.wm->getAgentGlobalPosition().getDistanceTo(VecPosition(10, 5)), 0.3);
-  EXPECT_NEAR(f.wm->getAgentGlobalNeckAngle(), 0.0, 1.0);
+  EXPECT_LT(f.wm.getAgentGlobalPosition().getDistanceTo(VecPosition(10, 5)), 0.3);
+  EXPECT_NEAR(f.wm.getAgentGlobalNeckAngle(), 0.0, 1.0);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(WidestAngle, CentreOfTheWidestGap) {
     for (const WidestCase& c : cases) {
       auto f = makeModel(side, VecPosition(10, -5), c.opponents);
       double dHalfGap = -1.0;
-      EXPECT_NEAR(f->wm->getDirectionOfWidestAngle(VecPosition(10, -5), c.angMin, c.angMax,
+      EXPECT_NEAR(f->wm.getDirectionOfWidestAngle(VecPosition(10, -5), c.angMin, c.angMax,
                                                    &dHalfGap, 20.0),
                   c.expected, 1e-9)
           << c.name;
@@ -75,7 +75,7 @@ TEST(WidestAngle, NeverOutsideTheInterval) {
     auto f = makeModel(SIDE_LEFT, VecPosition(0, 0), c.opponents);
     double dHalfGap = -1.0;
     const double ang =
-        f->wm->getDirectionOfWidestAngle(VecPosition(0, 0), c.angMin, c.angMax, &dHalfGap, 20.0);
+        f->wm.getDirectionOfWidestAngle(VecPosition(0, 0), c.angMin, c.angMax, &dHalfGap, 20.0);
     EXPECT_NEAR(ang, c.expected, 1e-9) << c.name;
     EXPECT_NEAR(dHalfGap, c.expectedHalfGap, 1e-9) << c.name;
   }
@@ -94,7 +94,7 @@ TEST(WidestAngle, NeverOutsideTheInterval) {
     auto f = makeModel(SIDE_RIGHT, VecPosition(0, 0), crowd);
     for (const auto& interval : intervals) {
       double dHalfGap = -1.0;
-      const double ang = f->wm->getDirectionOfWidestAngle(VecPosition(0, 0), interval[0],
+      const double ang = f->wm.getDirectionOfWidestAngle(VecPosition(0, 0), interval[0],
                                                           interval[1], &dHalfGap, 20.0);
       EXPECT_GE(ang, interval[0]) << interval[0] << " " << interval[1];
       EXPECT_LE(ang, interval[1]) << interval[0] << " " << interval[1];
@@ -125,8 +125,8 @@ TEST(WidestAngle, KeepsClearOfTheirGoalkeeper) {
     f.placeAgent(c.posOrg);
     f.place(OBJECT_OPPONENT_1, VecPosition(50, 0));
     f.updateRelative();
-    ASSERT_EQ(f.wm->getOppGoalieType(), OBJECT_OPPONENT_1);
-    const double ang = f.wm->getDirectionOfWidestAngle(c.posOrg, c.angMin, c.angMax, nullptr, 20.0);
+    ASSERT_EQ(f.wm.getOppGoalieType(), OBJECT_OPPONENT_1);
+    const double ang = f.wm.getDirectionOfWidestAngle(c.posOrg, c.angMin, c.angMax, nullptr, 20.0);
     EXPECT_NEAR(ang, c.expected, 1e-9) << c.name;
     const double angGoalie = (VecPosition(50, 0) - c.posOrg).getDirection();
     EXPECT_GE(std::fabs(ang - angGoalie), 33.0) << c.name;
@@ -164,7 +164,7 @@ TEST(OuterPosition, WhereARayLeavesTheShrunkField) {
   };
   WorldFixture f;
   for (const Case& c : cases) {
-    const VecPosition pos = f.wm->getOuterPositionInField(c.pos, c.ang, c.dMargin, c.bWithPenalty);
+    const VecPosition pos = f.wm.getOuterPositionInField(c.pos, c.ang, c.dMargin, c.bWithPenalty);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-6) << c.name;
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-6) << c.name;
   }

@@ -8,7 +8,7 @@ namespace {
 
 TEST(WorldModelLookup, EveryObjectKindFindsItsRecord) {
   WorldFixture f(SIDE_LEFT, 5);
-  WorldModel& wm = *f.wm;
+  WorldModel& wm = f.wm;
   // The agent stands in for its own teammate record.
   EXPECT_EQ(wm.getObjectPtrFromType(OBJECT_TEAMMATE_5),
             wm.getObjectPtrFromType(wm.getAgentObjectType()));
@@ -49,7 +49,7 @@ TEST(WorldModelLookup, EveryObjectKindFindsItsRecord) {
 
 TEST(WorldModelLookup, ObjectsWithoutARecordGiveUnknownValues) {
   WorldFixture f;
-  const WorldModel& wm = *f.wm;
+  const WorldModel& wm = f.wm;
   EXPECT_EQ(wm.getGlobalPosition(OBJECT_TEAMMATE_UNKNOWN),
             VecPosition(UnknownDoubleValue, UnknownDoubleValue));
   EXPECT_EQ(wm.getGlobalVelocity(OBJECT_FLAG_C),
@@ -68,53 +68,53 @@ TEST(WorldModelField, FixedPositionsFollowTheSide) {
   for (SideT side : {SIDE_LEFT, SIDE_RIGHT}) {
     WorldFixture f(side);
     const double dSign = side == SIDE_LEFT ? 1.0 : -1.0;
-    EXPECT_EQ(f.wm->getGlobalPosition(OBJECT_GOAL_L), VecPosition(-52.5 * dSign, 0));
-    EXPECT_EQ(f.wm->getPosOwnGoal(), VecPosition(-52.5, 0)) << side;
-    EXPECT_EQ(f.wm->getPosOpponentGoal(), VecPosition(52.5, 0)) << side;
-    EXPECT_EQ(f.wm->getGlobalPosition(OBJECT_FLAG_L_T), VecPosition(-52.5 * dSign, -34 * dSign));
-    EXPECT_EQ(f.wm->getPenaltyPoint(side), VecPosition(-41.5, 0));
+    EXPECT_EQ(f.wm.getGlobalPosition(OBJECT_GOAL_L), VecPosition(-52.5 * dSign, 0));
+    EXPECT_EQ(f.wm.getPosOwnGoal(), VecPosition(-52.5, 0)) << side;
+    EXPECT_EQ(f.wm.getPosOpponentGoal(), VecPosition(52.5, 0)) << side;
+    EXPECT_EQ(f.wm.getGlobalPosition(OBJECT_FLAG_L_T), VecPosition(-52.5 * dSign, -34 * dSign));
+    EXPECT_EQ(f.wm.getPenaltyPoint(side), VecPosition(-41.5, 0));
   }
 }
 
 TEST(WorldModelTimes, SinceLastCatchAndTackle) {
   WorldFixture f(SIDE_LEFT, 1, 200);
-  EXPECT_EQ(f.wm->getTimeSinceLastCatch(), 1000);
-  EXPECT_EQ(f.wm->getTimeSinceLastTackle(), 1000);
+  EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 1000);
+  EXPECT_EQ(f.wm.getTimeSinceLastTackle(), 1000);
   // The own goal kick sets both reference times to the last body sense.
   f.setPlayMode(PM_GOAL_KICK_LEFT);
-  EXPECT_EQ(f.wm->getTimeSinceLastCatch(), 0);
-  EXPECT_EQ(f.wm->getTimeSinceLastTackle(), 0);
-  f.wm->getInbox().access()->setTimeLastSenseMessage(Time(207, 0));
-  f.wm->applySensoryInput();
-  EXPECT_EQ(f.wm->getTimeSinceLastCatch(), 7);
+  EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 0);
+  EXPECT_EQ(f.wm.getTimeSinceLastTackle(), 0);
+  f.wm.getInbox().access()->setTimeLastSenseMessage(Time(207, 0));
+  f.wm.applySensoryInput();
+  EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 7);
   // The opponents' goal kick does not.
   WorldFixture g(SIDE_RIGHT, 1, 200);
   g.setPlayMode(PM_GOAL_KICK_LEFT);
-  EXPECT_EQ(g.wm->getTimeSinceLastCatch(), 1000);
+  EXPECT_EQ(g.wm.getTimeSinceLastCatch(), 1000);
 }
 
 TEST(WorldModelTimes, CurrentTimeOfAPlayerIsTheBodySense) {
   WorldFixture f(SIDE_LEFT, 4, 30);
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->setTimeLastSeeMessage(Time(29, 0));
   }
-  f.wm->applySensoryInput();
-  EXPECT_EQ(f.wm->getCurrentTime(), Time(30, 0));
-  EXPECT_FALSE(f.wm->isLastMessageSee());
-  f.wm->getInbox().access()->setTimeLastSeeMessage(Time(30, 0));
-  f.wm->applySensoryInput();
-  EXPECT_TRUE(f.wm->isLastMessageSee());
+  f.wm.applySensoryInput();
+  EXPECT_EQ(f.wm.getCurrentTime(), Time(30, 0));
+  EXPECT_FALSE(f.wm.isLastMessageSee());
+  f.wm.getInbox().access()->setTimeLastSeeMessage(Time(30, 0));
+  f.wm.applySensoryInput();
+  EXPECT_TRUE(f.wm.isLastMessageSee());
   // A process that is not a player (number 0) goes by its visual messages.
-  f.wm->getInbox().access()->setPlayerNumber(0);
-  f.wm->getInbox().access()->setTimeLastSeeMessage(Time(44, 0));
-  f.wm->applySensoryInput();
-  EXPECT_EQ(f.wm->getCurrentTime(), Time(44, 0));
+  f.wm.getInbox().access()->setPlayerNumber(0);
+  f.wm.getInbox().access()->setTimeLastSeeMessage(Time(44, 0));
+  f.wm.applySensoryInput();
+  EXPECT_EQ(f.wm.getCurrentTime(), Time(44, 0));
 }
 
 TEST(WorldModelPenalty, KickersCountDownAndWrap) {
   WorldFixture f(SIDE_LEFT, 10);
-  WorldModel& wm = *f.wm;
+  WorldModel& wm = f.wm;
   EXPECT_EQ(wm.getPlayerForPenalty(), 11);
   EXPECT_FALSE(wm.shallIKickPenalty());
   wm.setNextPlayerForPenalty();
@@ -146,43 +146,43 @@ TEST(WorldModelAgent, ViewFrequencyTable) {
       {VA_WIDE, VQ_HIGH, 2.0},   {VA_NARROW, VQ_HIGH, 0.5}, {VA_NORMAL, VQ_LOW, 0.5},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(f.wm->getAgentViewFrequency(c.va, c.vq), c.expected) << c.va << " " << c.vq;
+    EXPECT_EQ(f.wm.getAgentViewFrequency(c.va, c.vq), c.expected) << c.va << " " << c.vq;
 
   // The illegal values stand for the agent's current width and quality.
-  EXPECT_EQ(f.wm->getAgentViewFrequency(), 0.0);
+  EXPECT_EQ(f.wm.getAgentViewFrequency(), 0.0);
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->processNewAgentInfo(VQ_HIGH, VA_WIDE, 3000.0, 0.9, 0.4, -20.0, -35.0);
     in->setTimeLastSenseMessage(Time(101, 0));
   }
-  f.wm->applySensoryInput();
-  EXPECT_EQ(f.wm->getAgentViewFrequency(), 2.0);
-  EXPECT_EQ(f.wm->getAgentViewFrequency(VA_NARROW), 0.5);
-  EXPECT_EQ(f.wm->getAgentStamina().getStamina(), 3000.0);
-  EXPECT_EQ(f.wm->getAgentEffort(), 0.9);
-  EXPECT_EQ(f.wm->getAgentBodyAngleRelToNeck(), -35.0);
-  EXPECT_EQ(f.wm->getAgentTiredNess(), TIREDNESS_AVERAGE);
+  f.wm.applySensoryInput();
+  EXPECT_EQ(f.wm.getAgentViewFrequency(), 2.0);
+  EXPECT_EQ(f.wm.getAgentViewFrequency(VA_NARROW), 0.5);
+  EXPECT_EQ(f.wm.getAgentStamina().getStamina(), 3000.0);
+  EXPECT_EQ(f.wm.getAgentEffort(), 0.9);
+  EXPECT_EQ(f.wm.getAgentBodyAngleRelToNeck(), -35.0);
+  EXPECT_EQ(f.wm.getAgentTiredNess(), TIREDNESS_AVERAGE);
 }
 
 TEST(WorldModelRelative, AngleWithBodySubtractsTheBodyAngle) {
   WorldFixture f;
-  Object* ball = f.wm->getObjectPtrFromType(OBJECT_BALL);
-  ball->setRelativePosition(5.0, 170.0, f.wm->getCurrentTime());
+  Object* ball = f.wm.getObjectPtrFromType(OBJECT_BALL);
+  ball->setRelativePosition(5.0, 170.0, f.wm.getCurrentTime());
   {
-    SenseInbox::Access in = f.wm->getInbox().access();
+    SenseInbox::Access in = f.wm.getInbox().access();
     in->processNewAgentInfo(VQ_HIGH, VA_NORMAL, 8000, 1, 0, 0, -30.0);
     in->setTimeLastSenseMessage(Time(101, 0));
   }
-  f.wm->applySensoryInput();
-  EXPECT_NEAR(f.wm->getRelativeAngle(OBJECT_BALL), 170.0, 1e-9);
-  EXPECT_NEAR(f.wm->getRelativeAngle(OBJECT_BALL, true), -160.0, 1e-9);
+  f.wm.applySensoryInput();
+  EXPECT_NEAR(f.wm.getRelativeAngle(OBJECT_BALL), 170.0, 1e-9);
+  EXPECT_NEAR(f.wm.getRelativeAngle(OBJECT_BALL, true), -160.0, 1e-9);
 }
 
 TEST(WorldModelCopy, CopiesTheModelButNotTheInbox) {
   WorldFixture f(SIDE_RIGHT, 7);
   f.place(OBJECT_OPPONENT_2, VecPosition(10, -3));
-  f.wm->addOneToGoalDiff();
-  WorldModel copy(f.wm.get());
+  f.wm.addOneToGoalDiff();
+  WorldModel copy(&f.wm);
   EXPECT_EQ(copy.getSide(), SIDE_RIGHT);
   EXPECT_EQ(copy.getPlayerNumber(), 7);
   EXPECT_EQ(copy.getGoalDiff(), 1);
@@ -190,14 +190,14 @@ TEST(WorldModelCopy, CopiesTheModelButNotTheInbox) {
   EXPECT_STREQ(copy.getOurTeamName(), "Alpha");
   // Changing the copy leaves the original alone.
   copy.subtractOneFromGoalDiff();
-  EXPECT_EQ(f.wm->getGoalDiff(), 1);
+  EXPECT_EQ(f.wm.getGoalDiff(), 1);
 }
 
 TEST(WorldModelShow, DumpNamesTheTeamAndTheGeneralInfo) {
   WorldFixture f;
   f.place(OBJECT_BALL, VecPosition(1, 1));
   std::ostringstream os;
-  f.wm->show(os);
+  f.wm.show(os);
   const std::string text = os.str();
   EXPECT_EQ(text.rfind("Worldmodel ((100,0))\n========================\n", 0), 0u) << text;
   EXPECT_NE(text.find("Teamname: Alpha\n"), std::string::npos);

@@ -1,5 +1,5 @@
-#ifndef TESTS_FRAME_UDP_PEER_H
-#define TESTS_FRAME_UDP_PEER_H
+#ifndef TESTS_SUPPORT_UDP_PEER_H
+#define TESTS_SUPPORT_UDP_PEER_H
 
 #include <arpa/inet.h>
 #include <chrono>
