@@ -1,5 +1,5 @@
-#include "support/UdpPeer.h"
 #include "frame/Connection.h"
+#include "support/UdpPeer.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

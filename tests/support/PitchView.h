@@ -19,7 +19,9 @@
 class PitchView {
 public:
   // The distance the server reports for a flag `d` metres away.
-  static double landmarkDistance(double d) { return pitch::VisualSensor::quantizeDistance(d, 0.01); }
+  static double landmarkDistance(double d) {
+    return pitch::VisualSensor::quantizeDistance(d, 0.01);
+  }
 
   // A flag's place in the server's frame.
   static VecPosition serverFlagPosition(ObjectT o) {

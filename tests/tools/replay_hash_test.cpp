@@ -43,8 +43,8 @@ TEST(ReplayOutput, IsByteIdenticalToTheStoredHashForEveryRecording) {
     const bool bOk = runReplay((dir + "/" + rec.file).c_str(), nullptr, csv);
     testing::internal::GetCapturedStderr();
     ASSERT_TRUE(bOk) << rec.file;
-    EXPECT_EQ(hashText(csv.str()), rec.hash) << rec.file << " (output of " << csv.str().size()
-                                             << " bytes)";
+    EXPECT_EQ(hashText(csv.str()), rec.hash)
+        << rec.file << " (output of " << csv.str().size() << " bytes)";
   }
 }
 

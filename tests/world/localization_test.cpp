@@ -50,12 +50,36 @@ TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
   const PoseCase cases[] = {
       {"normal view, mid field", SIDE_LEFT, {-10, 5}, 37, pitch::ViewWidth::Normal, true, 0.3},
       {"wide view looking back", SIDE_LEFT, {30, -20}, -120, pitch::ViewWidth::Wide, true, 0.3},
-      {"near the own goal facing it", SIDE_LEFT, {-45, 25}, 180, pitch::ViewWidth::Normal, true, 0.3},
-      {"corner, looking into the field", SIDE_LEFT, {50, 30}, -135, pitch::ViewWidth::Normal, true, 0.3},
+      {"near the own goal facing it",
+       SIDE_LEFT,
+       {-45, 25},
+       180,
+       pitch::ViewWidth::Normal,
+       true,
+       0.3},
+      {"corner, looking into the field",
+       SIDE_LEFT,
+       {50, 30},
+       -135,
+       pitch::ViewWidth::Normal,
+       true,
+       0.3},
       {"narrow view, few flags", SIDE_LEFT, {5, -8}, 80, pitch::ViewWidth::Narrow, true, 0.5},
-      {"no line: the held neck is used", SIDE_LEFT, {-20, 10}, -60, pitch::ViewWidth::Normal, false, 0.3},
+      {"no line: the held neck is used",
+       SIDE_LEFT,
+       {-20, 10},
+       -60,
+       pitch::ViewWidth::Normal,
+       false,
+       0.3},
       {"right side, turned field", SIDE_RIGHT, {10, -5}, 100, pitch::ViewWidth::Normal, true, 0.3},
-      {"outside the field behind a goal", SIDE_LEFT, {-55, 3}, 10, pitch::ViewWidth::Normal, true, 0.3},
+      {"outside the field behind a goal",
+       SIDE_LEFT,
+       {-55, 3},
+       10,
+       pitch::ViewWidth::Normal,
+       true,
+       0.3},
   };
   for (const PoseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,8 +138,7 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
   ASSERT_GT(iNr, 0);
   double dMin = 0;
   double dMax = 0;
-  WorldModel::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01,
-                                         0.1);
+  WorldModel::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01, 0.1);
   const VecPosition flags[] = {VecPosition(0, -34), VecPosition(0, 34)};
   const double dirs[] = {-90, 90};
   for (int i = 0; i < iNr; ++i) {
@@ -158,8 +181,8 @@ TEST(CheckParticles, KeepsOnlyParticlesInsideBothCells) {
     PitchView::hideAll(f.wm);
     const VecPosition toAgent = posTrue - posFlag;
     PitchView::showFlag(f.wm, OBJECT_FLAG_P_R_C,
-                           PitchView::landmarkDistance(toAgent.getMagnitude()),
-                           std::rint((posFlag - posTrue).getDirection()));
+                        PitchView::landmarkDistance(toAgent.getMagnitude()),
+                        std::rint((posFlag - posTrue).getDirection()));
     const VecPosition particle =
         posFlag + VecPosition(toAgent.getMagnitude() * c.dDistFactor,
                               toAgent.getDirection() + c.dTurnAboutFlag, POLAR);

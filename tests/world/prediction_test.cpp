@@ -435,8 +435,7 @@ TEST(PredictContact, FeelableWithinVisibleDistancePlusSizes) {
   // the opponent (predicted to dash along its body, 0) at (3.9, 0).
   f.place(OBJECT_OPPONENT_7, VecPosition(3.3, 0));
   EXPECT_TRUE(f.wm.predictIsFeelableAfterCommand(SoccerCommand(CMD_DASH, 100), OBJECT_OPPONENT_7));
-  EXPECT_FALSE(
-      f.wm.predictIsFeelableAfterCommand(SoccerCommand(CMD_TURN, 0.0), OBJECT_OPPONENT_7));
+  EXPECT_FALSE(f.wm.predictIsFeelableAfterCommand(SoccerCommand(CMD_TURN, 0.0), OBJECT_OPPONENT_7));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(SenseInbox, GoalPutsTheBallInTheCentreAndCatchStopsIt) {
   WorldFixture f(SIDE_RIGHT, 1, 300);
   f.place(OBJECT_BALL, VecPosition(30, 10), 0, VecPosition(1.5, 0));
   f.wm.getInbox().access()->processSeeGlobalInfo(OBJECT_BALL, Time(300, 0), VecPosition(0, 0),
-                                                  VecPosition(0, 0), 0, 0);
+                                                 VecPosition(0, 0), 0, 0);
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getBallPos(), VecPosition(0, 0));
   EXPECT_EQ(f.wm.getBallVelocity(), VecPosition(0, 0));
@@ -48,8 +48,8 @@ TEST(SenseInbox, GoalPutsTheBallInTheCentreAndCatchStopsIt) {
 
 TEST(SenseInbox, SeeGlobalPlayerGetsNeckFromBodyPlusRelativeNeck) {
   WorldFixture f;
-  f.wm.getInbox().access()->processSeeGlobalInfo(OBJECT_OPPONENT_4, Time(100, 0),
-                                                  VecPosition(3, 4), VecPosition(0.2, 0), 170, 30);
+  f.wm.getInbox().access()->processSeeGlobalInfo(OBJECT_OPPONENT_4, Time(100, 0), VecPosition(3, 4),
+                                                 VecPosition(0.2, 0), 170, 30);
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getGlobalBodyAngle(OBJECT_OPPONENT_4), 170.0);
   EXPECT_EQ(f.wm.getGlobalNeckAngle(OBJECT_OPPONENT_4), -160.0);

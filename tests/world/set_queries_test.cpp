@@ -165,8 +165,8 @@ TEST(SetRanking, NearestToALineSegment) {
   EXPECT_NEAR(dFromStart, 10.0, 1e-9);
   EXPECT_EQ(
       f->wm.getClosestInSetTo(OBJECT_SET_TEAMMATES,
-                               Line::makeLineFromTwoPoints(VecPosition(0, 10), VecPosition(5, 10)),
-                               VecPosition(0, 10), VecPosition(5, 10), &dToLine, &dFromStart),
+                              Line::makeLineFromTwoPoints(VecPosition(0, 10), VecPosition(5, 10)),
+                              VecPosition(0, 10), VecPosition(5, 10), &dToLine, &dFromStart),
       OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(dToLine, 1000.0);
   EXPECT_DOUBLE_EQ(dFromStart, 1000.0);
@@ -272,16 +272,16 @@ TEST(Fastest, AMovingPointIsMeasuredWhereItIsInThatPass) {
     auto f = makeModel(SIDE_LEFT);
     f->place(OBJECT_OPPONENT_8, c.posMember);
     int iCycles = -1;
-    EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), c.vel, c.dDecay,
-                                       &iCycles),
-              OBJECT_OPPONENT_8)
+    EXPECT_EQ(
+        f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), c.vel, c.dDecay, &iCycles),
+        OBJECT_OPPONENT_8)
         << c.name;
     EXPECT_EQ(iCycles, c.expectedCycles) << c.name;
   }
   auto f = makeModel(SIDE_LEFT);
   int iCycles = -1;
-  EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), VecPosition(1, 0),
-                                     1.0, &iCycles),
+  EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_OPPONENTS, VecPosition(0, 0), VecPosition(1, 0), 1.0,
+                                    &iCycles),
             OBJECT_ILLEGAL);
   EXPECT_EQ(iCycles, 100);
 }

@@ -55,9 +55,9 @@ TEST(WidestAngle, CentreOfTheWidestGap) {
     for (const WidestCase& c : cases) {
       auto f = makeModel(side, VecPosition(10, -5), c.opponents);
       double dHalfGap = -1.0;
-      EXPECT_NEAR(f->wm.getDirectionOfWidestAngle(VecPosition(10, -5), c.angMin, c.angMax,
-                                                   &dHalfGap, 20.0),
-                  c.expected, 1e-9)
+      EXPECT_NEAR(
+          f->wm.getDirectionOfWidestAngle(VecPosition(10, -5), c.angMin, c.angMax, &dHalfGap, 20.0),
+          c.expected, 1e-9)
           << c.name;
       EXPECT_NEAR(dHalfGap, c.expectedHalfGap, 1e-9) << c.name;
     }
@@ -95,7 +95,7 @@ TEST(WidestAngle, NeverOutsideTheInterval) {
     for (const auto& interval : intervals) {
       double dHalfGap = -1.0;
       const double ang = f->wm.getDirectionOfWidestAngle(VecPosition(0, 0), interval[0],
-                                                          interval[1], &dHalfGap, 20.0);
+                                                         interval[1], &dHalfGap, 20.0);
       EXPECT_GE(ang, interval[0]) << interval[0] << " " << interval[1];
       EXPECT_LE(ang, interval[1]) << interval[0] << " " << interval[1];
       EXPECT_GE(dHalfGap, 0.0);
