@@ -4,6 +4,11 @@
 
 #include <chrono>
 
+SenseInbox::SenseInbox(const SenseInbox& other) {
+  std::lock_guard<std::mutex> lock(other.m_mutex);
+  m_data = other.m_data;
+}
+
 SenseInbox::Access::Access(SenseInbox& inbox) : m_inbox(inbox), m_lock(inbox.m_mutex) {}
 
 SenseInbox::Access::~Access() {

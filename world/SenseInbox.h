@@ -31,7 +31,10 @@ public:
   };
 
   SenseInbox() = default;
-  SenseInbox(const SenseInbox&) = delete;
+  // A fresh inbox, with a lock of its own, holding what `other` holds now
+  // (taken under its lock): a copied world model starts from the same
+  // identity, times and pending messages, and no thread feeds it.
+  SenseInbox(const SenseInbox& other);
   SenseInbox& operator=(const SenseInbox&) = delete;
 
   Access access() { return Access(*this); }
@@ -43,7 +46,7 @@ public:
   bool waitForNewInformation(int iTimeOutSeconds);
 
 private:
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_cond;
   SenseData m_data;
 };

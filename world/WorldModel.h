@@ -16,10 +16,15 @@
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
 #include "world/FlagSighting.h"
+#include "world/LocalizationState.h"
+#include "world/PerceptionState.h"
+#include "world/PlayStatistics.h"
 #include "world/PlayerObject.h"
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
+#include "world/TalkState.h"
 #include "world/UniformRandom.h"
+#include "world/UpdateCycleState.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -48,15 +53,15 @@ public:
   static constexpr int MAX_UNKNOWN_PLAYERS = 22;
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
-  static constexpr int MAX_PARTICLES = 100;
+  static constexpr int MAX_PARTICLES = LocalizationState::MAX_PARTICLES;
   static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
   static constexpr int MAX_MSG = static_cast<int>(SenseData::MAX_MSG);
 
   WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs);
-  // A copy of everything except the inbox and the team-graphic
-  // acknowledgements; the copy gets an inbox of its own.
-  explicit WorldModel(const WorldModel* wm);
-  WorldModel(const WorldModel&) = delete;
+  // A copy of everything; the copy gets an inbox of its own that starts with
+  // what the original's holds, so both go on alike from the same input. Only
+  // this explicit form copies: the model is large, copies happen on purpose.
+  explicit WorldModel(const WorldModel* wm) : WorldModel(*wm) {}
   WorldModel& operator=(const WorldModel&) = delete;
   ~WorldModel() = default;
 
@@ -110,9 +115,9 @@ public:
   int getGoalDiff() const { return m_iGoalDiff; }
   int addOneToGoalDiff();
   int subtractOneFromGoalDiff();
-  Time getTimeCheckBall() const { return m_timeCheckBall; }
+  Time getTimeCheckBall() const { return m_talk.m_timeCheckBall; }
   bool setTimeCheckBall(Time time);
-  BallStatusT getCheckBallStatus() const { return m_bsCheckBall; }
+  BallStatusT getCheckBallStatus() const { return m_talk.m_bsCheckBall; }
   bool setCheckBallStatus(BallStatusT bs);
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
   bool setAgentObjectType(ObjectT o);
@@ -249,8 +254,8 @@ public:
   // null (effort 1, no stamina bookkeeping).
   void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
                              double dDir) const;
-  void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel,
-                             double* angBody, double* angNeck, Stamina* sta) const;
+  void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel, double* angBody,
+                             double* angNeck, Stamina* sta) const;
   void predictStaminaAfterDash(double dPower, Stamina* sta) const;
   VecPosition predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower = 100,
                                       VecPosition* vel = nullptr) const;
@@ -278,9 +283,9 @@ public:
   void resampleParticlesAgent(int iNr);
   VecPosition calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const;
   double calculateAngleAgentWithPos(VecPosition pos) const;
-  const VecPosition* getParticlesAgent() const { return m_particlesPosAgent; }
+  const VecPosition* getParticlesAgent() const { return m_localization.m_particlesPosAgent; }
   // The particle filters draw from this source; the same seed repeats a run.
-  void setRandomSeed(std::uint64_t iSeed) { m_random.seed(iSeed); }
+  void setRandomSeed(std::uint64_t iSeed) { m_localization.m_random.seed(iSeed); }
   // Inverse quantisation: the interval of true values that the server
   // reports as `dOutput`.
   static bool getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,
@@ -306,8 +311,8 @@ public:
   bool updateAgentAndBallAfterSense();
   bool updateRelativeFromGlobal();
   bool resetTimeObjects();
-  bool wasCollision() const { return m_bWasCollision; }
-  bool isKickPerformed() const { return m_bPerformedKick; }
+  bool wasCollision() const { return m_cycle.m_bWasCollision; }
+  bool isKickPerformed() const { return m_cycle.m_bPerformedKick; }
 
   // --- estimation of the ball and the players (WorldModelEstimation.cpp) ---------
   bool updateDynamicObjectAfterSee(ObjectT o);
@@ -470,17 +475,17 @@ public:
   void logObjectInformation(int iLogLevel, ObjectT o) const;
 
   // --- counters the main loop reports at shutdown ---------------------------------
-  int getNrHoles() const { return m_iNrHoles; }
-  int getNrTeammatesSeen() const { return m_iNrTeammatesSeen; }
-  int getNrOpponentsSeen() const { return m_iNrOpponentsSeen; }
+  int getNrHoles() const { return m_statistics.m_iNrHoles; }
+  int getNrTeammatesSeen() const { return m_statistics.m_iNrTeammatesSeen; }
+  int getNrOpponentsSeen() const { return m_statistics.m_iNrOpponentsSeen; }
 
   // --- raw texts taken over from the inbox ----------------------------------------
-  const char* getLastSeeMessage() const { return m_strLastSeeMessage; }
-  const char* getLastSenseMessage() const { return m_strLastSenseMessage; }
-  const char* getLastHearMessage() const { return m_strLastHearMessage; }
-  const char* getPlayerMessage() const { return m_strPlayerMsg; }
-  int getPlayerMessageSender() const { return m_iMessageSender; }
-  Time getTimePlayerMessage() const { return m_timePlayerMsg; }
+  const char* getLastSeeMessage() const { return m_perception.m_strLastSeeMessage; }
+  const char* getLastSenseMessage() const { return m_perception.m_strLastSenseMessage; }
+  const char* getLastHearMessage() const { return m_perception.m_strLastHearMessage; }
+  const char* getPlayerMessage() const { return m_talk.m_strPlayerMsg; }
+  int getPlayerMessageSender() const { return m_talk.m_iMessageSender; }
+  Time getTimePlayerMessage() const { return m_talk.m_timePlayerMsg; }
   bool getTeamGraphicOk(int iX, int iY) const;
   int getTeamGraphicOkCount() const { return m_iTeamGraphicOkCount; }
 
@@ -489,6 +494,8 @@ public:
   Formations* getFormations() const { return m_formations; }
 
 private:
+  WorldModel(const WorldModel&) = default;
+
   // Copies the body sense of the inbox into the agent object.
   void applyAgentSense(const AgentSense& sense);
   void applyEvent(const SenseEvent& ev);
@@ -512,6 +519,14 @@ private:
   bool isSideMode(PlayModeT pm, PlayModeT pmLeft, PlayModeT pmRight, bool bUs) const;
   PlayModeT currentIfIllegal(PlayModeT pm) const { return pm == PM_ILLEGAL ? m_playMode : pm; }
   void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
+
+  // Self-localisation (WorldModelLocalization.cpp): the flags and goals of
+  // the last visual message with their distance intervals, in ObjectT order
+  // (returns how many were written); the line seen furthest away, or
+  // OBJECT_ILLEGAL; the particles that agree with one sighting (how many).
+  int collectVisibleFlags(FlagSighting* sightings) const;
+  ObjectT getFurthestVisibleLine() const;
+  int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
@@ -543,59 +558,17 @@ private:
   FixedObject m_flags[MAX_FLAGS];
   FixedObject m_lines[MAX_LINES];
 
-  VecPosition m_particlesPosAgent[MAX_PARTICLES];
-  VecPosition m_particlesPosBall[MAX_PARTICLES];
-  VecPosition m_particlesVelBall[MAX_PARTICLES];
-
   CommandRecord m_commands;
-
-  Time m_timeCheckBall{-1, 0};
-  BallStatusT m_bsCheckBall = BS_ILLEGAL;
-
-  char m_strPlayerMsg[MAX_MSG + 1] = "";
-  int m_iCycleMsg = -1;
-  Time m_timePlayerMsg{-1, 0};
-  int m_iMessageSender = 0;
   VecPosition m_posPointedSite;
-
-  bool m_bWasCollision = false;
-  bool m_bPerformedKick = false;
-  int m_iNrHoles = 0;
-  int m_iNrOpponentsSeen = 0;
-  int m_iNrTeammatesSeen = 0;
-
-  char m_strLastSeeMessage[MAX_MSG + 1] = "";
-  char m_strLastSenseMessage[MAX_MSG + 1] = "";
-  char m_strLastHearMessage[MAX_MSG + 1] = "";
-  unsigned m_iSeeMessageCount = 0;
-  unsigned m_iPlayerMsgCount = 0;
-
   bool m_bTeamGraphicOk[32][8] = {};
   int m_iTeamGraphicOkCount = 0;
 
-  // --- self-localisation state and helpers (WorldModelLocalization.cpp) ----------
-  // The flags and goals of the last visual message with their distance
-  // intervals, in ObjectT order; returns how many were written.
-  int collectVisibleFlags(FlagSighting* sightings) const;
-  // The line of the last visual message seen furthest away, or OBJECT_ILLEGAL.
-  ObjectT getFurthestVisibleLine() const;
-  // Keeps the particles that agree with one sighting; returns how many.
-  int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
-  // The shift last applied to the particles, taken back when a visual message
-  // replaces the guess made after the body sense.
-  VecPosition m_velParticlesLastShift;
-  UniformRandom m_random;
-
-  // The update cycle's memory: which messages it has applied, which sent
-  // commands it has already carried forward, the hole statistics.
-  Time m_timeLastSeeUpdate{-1, 0};
-  Time m_timeLastSenseUpdate{-1, 0};
-  unsigned m_iPlayerMsgCountDecoded = 0;
-  Time m_timeLastHoleRecorded{-1, 0};
-  Time m_timeBeginInterval{-1, 0};
-  int m_iNrHolesLastTime = 0;
-  Time m_timePlayersCounted{-1, 0};
-  Time m_timeCommandConsumed[CommandRecord::NR_COMMANDS];
+  // The state of each concern, in objects of their own.
+  LocalizationState m_localization;
+  UpdateCycleState m_cycle;
+  PerceptionState m_perception;
+  TalkState m_talk;
+  PlayStatistics m_statistics;
 
   SenseInbox m_inbox;
 };

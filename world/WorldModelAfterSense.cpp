@@ -9,13 +9,14 @@ bool WorldModel::isCommandConfirmed(CommandT c) const {
   if (!m_commands.isPerformed(c)) return false;
   const Time timeSent = m_commands.getQueuedCommand(c).m_time;
   const Time now = getCurrentTime();
-  return (timeSent == now - 1 || timeSent == now - 2) && timeSent != m_timeCommandConsumed[c];
+  return (timeSent == now - 1 || timeSent == now - 2) &&
+         timeSent != m_cycle.m_timeCommandConsumed[c];
 }
 
 // A command is applied once; the record of what was sent stays with the
 // command sender, so the model remembers what it has carried forward.
 void WorldModel::consumeCommand(CommandT c) {
-  m_timeCommandConsumed[c] = m_commands.getQueuedCommand(c).m_time;
+  m_cycle.m_timeCommandConsumed[c] = m_commands.getQueuedCommand(c).m_time;
 }
 
 bool WorldModel::updateAfterSenseMessage() {
@@ -76,7 +77,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
   if (dBody != UnknownAngleValue) dNeck = VecPosition::normalizeAngle(dBody + dHeadAngle);
 
   // Step 2: the ball rolls on unless the agent kicked it.
-  m_bPerformedKick = bKicked;
+  m_cycle.m_bPerformedKick = bKicked;
   if (!bKicked) updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
 
   // Step 3: the measured velocity in the global frame.
@@ -95,7 +96,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
 
   if (bTouchingBall || bReversed) {
     // Step 5: a collision: the prediction keeps the position.
-    m_bWasCollision = true;
+    m_cycle.m_bWasCollision = true;
     double dClosest = 1000.0;
     getClosestInSetTo(OBJECT_SET_PLAYERS, getAgentObjectType(), &dClosest);
     if (dBallDist < dClosest) {
@@ -112,7 +113,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     if (dBallDist < ss.getVisibleDistance())
       Log.log(101, "No collision: dist: %f, velNeck (%f,%f), vel (%f,%f)", dBallDist,
               velMeasured.getX(), velMeasured.getY(), vel.getX(), vel.getY());
-    m_bWasCollision = false;
+    m_cycle.m_bWasCollision = false;
     pos = m_agent.getGlobalPosition();
     dBody = m_agent.getGlobalBodyAngle();
     dNeck = m_agent.getGlobalNeckAngle();

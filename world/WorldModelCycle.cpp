@@ -21,8 +21,8 @@ bool WorldModel::updateAll() {
   // Steps 3 and 4: the new messages, in the order the server made them. A
   // visual message of a newer cycle than the body sense (its body sense is
   // still on its way) is applied after that body sense, not dropped.
-  const bool bSeeDue = m_timeLastSeeMessage > m_timeLastSeeUpdate;
-  const bool bSenseDue = m_timeLastSenseMessage > m_timeLastSenseUpdate;
+  const bool bSeeDue = m_timeLastSeeMessage > m_cycle.m_timeLastSeeUpdate;
+  const bool bSenseDue = m_timeLastSenseMessage > m_cycle.m_timeLastSenseUpdate;
   if (bSeeDue && bSenseDue) {
     Log.logWithTime(3, "!!! Two updates !!! ");
     Log.logWithTime(3, "see: %d sense: %d", m_timeLastSeeMessage.getTime(),
@@ -41,12 +41,12 @@ bool WorldModel::updateAll() {
     updateAfterSenseMessage();
     updateRelativeFromGlobal();
   }
-  if (bSeeDue) m_timeLastSeeUpdate = m_timeLastSeeMessage;
-  if (bSenseDue) m_timeLastSenseUpdate = m_timeLastSenseMessage;
+  if (bSeeDue) m_cycle.m_timeLastSeeUpdate = m_timeLastSeeMessage;
+  if (bSenseDue) m_cycle.m_timeLastSenseUpdate = m_timeLastSenseMessage;
 
   // Step 5: team talk, each message once.
-  if (m_iPlayerMsgCount != m_iPlayerMsgCountDecoded) {
-    m_iPlayerMsgCountDecoded = m_iPlayerMsgCount;
+  if (m_talk.m_iPlayerMsgCount != m_talk.m_iPlayerMsgCountDecoded) {
+    m_talk.m_iPlayerMsgCountDecoded = m_talk.m_iPlayerMsgCount;
     processPlayerMessage();
   }
 
@@ -62,10 +62,10 @@ bool WorldModel::updateAll() {
 
 void WorldModel::countHoles() {
   const Time now = getCurrentTime();
-  if (!isQueuedActionPerformed() && now != m_timeLastHoleRecorded) {
+  if (!isQueuedActionPerformed() && now != m_cycle.m_timeLastHoleRecorded) {
     Log.log(2, "HOLE recorded");
-    m_timeLastHoleRecorded = now;
-    ++m_iNrHoles;
+    m_cycle.m_timeLastHoleRecorded = now;
+    ++m_statistics.m_iNrHoles;
   }
 }
 
@@ -74,25 +74,26 @@ void WorldModel::countHoles() {
 // since the last change.
 void WorldModel::adaptSendTime() {
   const Time now = getCurrentTime();
-  const int iCycles = now - m_timeBeginInterval;
+  const int iCycles = now - m_cycle.m_timeBeginInterval;
   if (isLastMessageSee() || iCycles < 1 || iCycles % 400 != 0) return;
-  const double dPercentage = 100.0 * (m_iNrHoles - m_iNrHolesLastTime) / iCycles;
+  const double dPercentage =
+      100.0 * (m_statistics.m_iNrHoles - m_cycle.m_iNrHolesLastTime) / iCycles;
   const double dWaitSeeEnd = m_playerSettings->getFractionWaitSeeEnd();
   if (dPercentage <= 1.0 || dWaitSeeEnd <= 0.7) return;
   m_playerSettings->setFractionWaitSeeEnd(dWaitSeeEnd - 0.05);
-  m_timeBeginInterval = now;
+  m_cycle.m_timeBeginInterval = now;
   std::cerr << "Lowered send time to " << m_playerSettings->getFractionWaitSeeEnd()
             << " for player number " << m_iPlayerNumber << "; nr of holes is " << dPercentage
             << "%\n";
-  m_iNrHolesLastTime = m_iNrHoles;
+  m_cycle.m_iNrHolesLastTime = m_statistics.m_iNrHoles;
 }
 
 void WorldModel::countSeenPlayers(bool bSenseUpdate) {
   const Time now = getCurrentTime();
-  if (!bSenseUpdate || now.isStopped() || now == m_timePlayersCounted) return;
-  m_iNrTeammatesSeen += getNrInSetInRectangle(OBJECT_SET_TEAMMATES);
-  m_iNrOpponentsSeen += getNrInSetInRectangle(OBJECT_SET_OPPONENTS);
-  m_timePlayersCounted = now;
+  if (!bSenseUpdate || now.isStopped() || now == m_statistics.m_timePlayersCounted) return;
+  m_statistics.m_iNrTeammatesSeen += getNrInSetInRectangle(OBJECT_SET_TEAMMATES);
+  m_statistics.m_iNrOpponentsSeen += getNrInSetInRectangle(OBJECT_SET_OPPONENTS);
+  m_statistics.m_timePlayersCounted = now;
 }
 
 void WorldModel::logUpdate(bool bSeeUpdate, bool bSenseUpdate) const {
@@ -100,7 +101,7 @@ void WorldModel::logUpdate(bool bSeeUpdate, bool bSenseUpdate) const {
   if (bSeeUpdate) Log.logWithTime(3, "  finished update_all see; start determining action");
   if (bSenseUpdate) Log.logWithTime(3, "  finished update_all sense; start determining action");
   if (Log.isInLogLevel(459)) {
-    Log.log(459, "%s%s", m_strLastSeeMessage, m_strLastSenseMessage);
+    Log.log(459, "%s%s", m_perception.m_strLastSeeMessage, m_perception.m_strLastSenseMessage);
     std::ostringstream os;
     show(OBJECT_BALL, os);
     show(OBJECT_SET_PLAYERS, os);
@@ -112,7 +113,7 @@ void WorldModel::logUpdate(bool bSeeUpdate, bool bSenseUpdate) const {
     Log.log(101, os.str());
   }
   if (Log.isInLogLevel(556)) {
-    Log.log(556, "%s", m_strLastSeeMessage);
+    Log.log(556, "%s", m_perception.m_strLastSeeMessage);
     std::ostringstream os;
     show(OBJECT_BALL, os);
     Log.log(556, os.str());

@@ -97,7 +97,8 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
     const VecPosition delta = *posBall - posPrev - diff;
     Log.log(101, "2 pos: ball(%f,%f), ball_prev(%f,%f), agentdiff(%f,%f)", posBall->getX(),
             posBall->getY(), posPrev.getX(), posPrev.getY(), diff.getX(), diff.getY());
-    if (getCurrentTime() - m_ball.getTimeGlobalPosDerivedFromSee() == 1 && !m_bWasCollision) {
+    if (getCurrentTime() - m_ball.getTimeGlobalPosDerivedFromSee() == 1 &&
+        !m_cycle.m_bWasCollision) {
       *velBall = delta * ss.getBallDecay();
       Log.log(458, "vel based on 2 pos: (%f,%f)", velBall->getX(), velBall->getY());
       Log.log(101, "vel based on 2 pos: (%f,%f)", velBall->getX(), velBall->getY());

@@ -106,15 +106,15 @@ void WorldModel::initParticlesAgent(double angNeck) {
   // two degrees the rounded direction leaves open.
   const double angFromFlag = VecPosition::normalizeAngle(nearest->dDir + 180.0 + angNeck);
   const double dSpan = nearest->dMaxDist - nearest->dMinDist;
-  for (VecPosition& particle : m_particlesPosAgent) {
-    const double dDist = nearest->dMinDist + m_random.next() * dSpan;
-    const double dAng = angFromFlag - 1.0 + 2.0 * m_random.next();
+  for (VecPosition& particle : m_localization.m_particlesPosAgent) {
+    const double dDist = nearest->dMinDist + m_localization.m_random.next() * dSpan;
+    const double dAng = angFromFlag - 1.0 + 2.0 * m_localization.m_random.next();
     particle = nearest->posGlobal + VecPosition(dDist, dAng, POLAR);
   }
 }
 
 void WorldModel::initParticlesAgent(VecPosition pos) {
-  for (VecPosition& particle : m_particlesPosAgent)
+  for (VecPosition& particle : m_localization.m_particlesPosAgent)
     particle = pos;
 }
 
@@ -136,15 +136,15 @@ int WorldModel::filterParticlesWithFlag(const FlagSighting& flag, double angNeck
   const bool bUseDir = hasDirection(flag);
   int iKept = 0;
   for (int i = 0; i < iNr; ++i) {
-    const double dX = flag.posGlobal.getX() - m_particlesPosAgent[i].getX();
-    const double dY = flag.posGlobal.getY() - m_particlesPosAgent[i].getY();
+    const double dX = flag.posGlobal.getX() - m_localization.m_particlesPosAgent[i].getX();
+    const double dY = flag.posGlobal.getY() - m_localization.m_particlesPosAgent[i].getY();
     const double dDist2 = dX * dX + dY * dY;
     if ((bOpenBelow && dDist2 <= dMin2) || dDist2 >= dMax2) continue;
     if (bUseDir) {
       const double dDot = dX * dUx + dY * dUy;
       if (dDot < 0.0 || dDot * dDot < dDist2 * dCos2) continue;
     }
-    m_particlesPosAgent[iKept++] = m_particlesPosAgent[i];
+    m_localization.m_particlesPosAgent[iKept++] = m_localization.m_particlesPosAgent[i];
   }
   return iKept;
 }
@@ -162,10 +162,10 @@ int WorldModel::checkParticlesAgent(double angNeck) {
 void WorldModel::updateParticlesAgent(VecPosition vel, bool bAfterSense) {
   // After a visual message the measured motion replaces the guess made after
   // the body sense, so a second message in the same cycle moves nothing.
-  const VecPosition shift = bAfterSense ? vel : vel - m_velParticlesLastShift;
-  for (VecPosition& particle : m_particlesPosAgent)
+  const VecPosition shift = bAfterSense ? vel : vel - m_localization.m_velParticlesLastShift;
+  for (VecPosition& particle : m_localization.m_particlesPosAgent)
     particle += shift;
-  m_velParticlesLastShift = vel;
+  m_localization.m_velParticlesLastShift = vel;
 }
 
 VecPosition WorldModel::averageParticles(const VecPosition* particles, int iNr) const {
@@ -183,9 +183,9 @@ void WorldModel::resampleParticlesAgent(int iNr) {
   if (iNr <= 0) return;
   if (iNr > MAX_PARTICLES) iNr = MAX_PARTICLES;
   for (int i = iNr; i < MAX_PARTICLES; ++i) {
-    int iFrom = static_cast<int>(m_random.next() * iNr);
+    int iFrom = static_cast<int>(m_localization.m_random.next() * iNr);
     if (iFrom >= iNr) iFrom = iNr - 1;
-    m_particlesPosAgent[i] = m_particlesPosAgent[iFrom];
+    m_localization.m_particlesPosAgent[i] = m_localization.m_particlesPosAgent[iFrom];
   }
 }
 
@@ -226,7 +226,7 @@ bool WorldModel::calculateStateAgent(VecPosition* posAgent, VecPosition* velAgen
   }
 
   // Step 4: the mean, then fresh particles drawn from the survivors.
-  *posAgent = averageParticles(m_particlesPosAgent, iNr);
+  *posAgent = averageParticles(m_localization.m_particlesPosAgent, iNr);
   resampleParticlesAgent(iNr);
 
   // Step 5: all flags refine the neck direction that one line gave.

@@ -54,12 +54,12 @@ void reportIllegalObject(const char* strMsg, const SeeEntry& entry) {
 } // namespace
 
 bool WorldModel::processLastSeeMessage() {
-  const Time time = getTimeOfSeeMessage(m_strLastSeeMessage);
+  const Time time = getTimeOfSeeMessage(m_perception.m_strLastSeeMessage);
   if (time.getTime() < 0) {
     Log.log(4, "(WorldModel::processLastSeeMessage) no visual message stored");
     return false;
   }
-  processSeeEntries(m_strLastSeeMessage, time);
+  processSeeEntries(m_perception.m_strLastSeeMessage, time);
   mapUnknownPlayers(time);
   return true;
 }

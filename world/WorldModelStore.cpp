@@ -88,12 +88,12 @@ int WorldModel::subtractOneFromGoalDiff() {
 }
 
 bool WorldModel::setTimeCheckBall(Time time) {
-  m_timeCheckBall = time;
+  m_talk.m_timeCheckBall = time;
   return true;
 }
 
 bool WorldModel::setCheckBallStatus(BallStatusT bs) {
-  m_bsCheckBall = bs;
+  m_talk.m_bsCheckBall = bs;
   return true;
 }
 

@@ -24,8 +24,8 @@ bool WorldModel::applySensoryInput() {
   m_timeLastSeeMessage = in->getTimeLastSeeMessage();
   m_timeLastRefereeMessage = in->getTimeLastRefereeMessage();
   m_sidePenalty = in->getSidePenalty();
-  m_timeCheckBall = in->getTimeCheckBall();
-  m_bsCheckBall = in->getCheckBallStatus();
+  m_talk.m_timeCheckBall = in->getTimeCheckBall();
+  m_talk.m_bsCheckBall = in->getCheckBallStatus();
 
   // Step 2: parameters and player types come before anything that uses them.
   for (int i = 0; i < in->getNrPendingParams(); ++i) {
@@ -49,18 +49,21 @@ bool WorldModel::applySensoryInput() {
     applyEvent(in->getEvent(i));
 
   // Step 5: the raw texts and the team-talk message.
-  if (in->getSeeMessageCount() != m_iSeeMessageCount) {
-    std::memcpy(m_strLastSeeMessage, in->getLastSeeMessage(), sizeof(m_strLastSeeMessage));
-    m_iSeeMessageCount = in->getSeeMessageCount();
+  if (in->getSeeMessageCount() != m_perception.m_iSeeMessageCount) {
+    std::memcpy(m_perception.m_strLastSeeMessage, in->getLastSeeMessage(),
+                sizeof(m_perception.m_strLastSeeMessage));
+    m_perception.m_iSeeMessageCount = in->getSeeMessageCount();
   }
-  std::memcpy(m_strLastSenseMessage, in->getLastSenseMessage(), sizeof(m_strLastSenseMessage));
-  std::memcpy(m_strLastHearMessage, in->getLastHearMessage(), sizeof(m_strLastHearMessage));
-  if (in->getPlayerMessageCount() != m_iPlayerMsgCount) {
-    m_iPlayerMsgCount = in->getPlayerMessageCount();
-    std::memcpy(m_strPlayerMsg, in->getPlayerMessage(), sizeof(m_strPlayerMsg));
-    m_iCycleMsg = in->getPlayerMessageCycle();
-    m_timePlayerMsg = in->getTimePlayerMessage();
-    m_iMessageSender = in->getPlayerMessageSender();
+  std::memcpy(m_perception.m_strLastSenseMessage, in->getLastSenseMessage(),
+              sizeof(m_perception.m_strLastSenseMessage));
+  std::memcpy(m_perception.m_strLastHearMessage, in->getLastHearMessage(),
+              sizeof(m_perception.m_strLastHearMessage));
+  if (in->getPlayerMessageCount() != m_talk.m_iPlayerMsgCount) {
+    m_talk.m_iPlayerMsgCount = in->getPlayerMessageCount();
+    std::memcpy(m_talk.m_strPlayerMsg, in->getPlayerMessage(), sizeof(m_talk.m_strPlayerMsg));
+    m_talk.m_iCycleMsg = in->getPlayerMessageCycle();
+    m_talk.m_timePlayerMsg = in->getTimePlayerMessage();
+    m_talk.m_iMessageSender = in->getPlayerMessageSender();
   }
   // The grid changes only with an acknowledgement, which is rare.
   if (in->getTeamGraphicOkCount() != m_iTeamGraphicOkCount) {

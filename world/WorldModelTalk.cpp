@@ -19,11 +19,11 @@ bool WorldModel::freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj)
 }
 
 bool WorldModel::processPlayerMessage() {
-  switch (m_strPlayerMsg[0]) {
+  switch (m_talk.m_strPlayerMsg[0]) {
   case 'b': {
     VecPosition posBall;
     VecPosition velBall;
-    if (!TeamTalk::decodeBallStatus(m_strPlayerMsg, &posBall, &velBall)) break;
+    if (!TeamTalk::decodeBallStatus(m_talk.m_strPlayerMsg, &posBall, &velBall)) break;
     // The own eyes win: a ball seen with its changes in the last three
     // cycles, or believed within the distance at which it is felt. That
     // belief counts only while the ball's record is fresh (good confidence);
@@ -34,17 +34,17 @@ bool WorldModel::processPlayerMessage() {
       return false;
     // A message cannot be younger than the current cycle; were its cycle
     // later, the report would pass for a sighting in the future.
-    int iAge = getCurrentCycle() - m_iCycleMsg;
+    int iAge = getCurrentCycle() - m_talk.m_iCycleMsg;
     if (iAge < 0) iAge = 0;
     return processPerfectHearInfoBall(posBall, velBall, 1.0 - iAge / 100.0);
   }
   case 'v':
-    if (!TeamTalk::decodeVector(m_strPlayerMsg, &m_posPointedSite)) break;
+    if (!TeamTalk::decodeVector(m_talk.m_strPlayerMsg, &m_posPointedSite)) break;
     return true;
   case 'o': {
     // A pass announcement: understood, but nothing in the store depends on it.
     ObjectT objReceiver = OBJECT_ILLEGAL;
-    if (!TeamTalk::decodeObject(m_strPlayerMsg, &objReceiver)) break;
+    if (!TeamTalk::decodeObject(m_talk.m_strPlayerMsg, &objReceiver)) break;
     Log.log(4, "(WorldModel::processPlayerMessage) pass announced to %d",
             static_cast<int>(objReceiver));
     return true;
@@ -52,6 +52,6 @@ bool WorldModel::processPlayerMessage() {
   default:
     break;
   }
-  Log.log(4, "(WorldModel::processPlayerMessage) ignored: %s", m_strPlayerMsg);
+  Log.log(4, "(WorldModel::processPlayerMessage) ignored: %s", m_talk.m_strPlayerMsg);
   return false;
 }
