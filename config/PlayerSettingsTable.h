@@ -1,0 +1,39 @@
+#ifndef CONFIG_PLAYER_SETTINGS_TABLE_H
+#define CONFIG_PLAYER_SETTINGS_TABLE_H
+
+// Every client parameter once: X(KIND, TYPE, MEMBER, NAME, KEY, DEFAULT), in
+// registration order (see config/SettingsTable.h).
+// clang-format off
+#define PLAYER_SETTINGS_TABLE(X) \
+  X(PLAIN, double, m_dPlayerConfThr, PlayerConfThr, "player_conf_thr", 0.88) \
+  X(PLAIN, double, m_dPlayerHighConfThr, PlayerHighConfThr, "player_high_conf_thr", 0.92) \
+  X(PLAIN, double, m_dBallConfThr, BallConfThr, "ball_conf_thr", 0.9) \
+  X(PLAIN, double, m_dPlayerDistTolerance, PlayerDistTolerance, "player_dist_tolerance", 6.0) \
+  X(PLAIN, double, m_dPlayerWhenToTurnAngle, PlayerWhenToTurnAngle, "player_when_to_turn", 7.0) \
+  X(PLAIN, double, m_dPlayerWhenToKick, PlayerWhenToKick, "player_when_to_kick", 0.85) \
+  X(PLAIN, int, m_iPlayerWhenToIntercept, PlayerWhenToIntercept, "player_when_to_intercept", 40) \
+  X(PLAIN, double, m_dClearBallDist, ClearBallDist, "clear_ball_dist", 5.0) \
+  X(PLAIN, double, m_dClearBallOppMaxDist, ClearBallOppMaxDist, "clear_ball_opp_max_dist", 30.0) \
+  X(PLAIN, double, m_dClearBallToSideAngle, ClearBallToSideAngle, "clear_ball_side_angle", 17.0) \
+  X(PLAIN, double, m_dConeWidth, ConeWidth, "cone_width", 0.5) \
+  X(PLAIN, double, m_dPassEndSpeed, PassEndSpeed, "pass_end_speed", 1.2) \
+  X(PLAIN, double, m_dFastPassEndSpeed, FastPassEndSpeed, "fast_pass_end_speed", 1.8) \
+  X(PLAIN, double, m_dPassExtraX, PassExtraX, "pass_extra_x", 0.0) \
+  X(PLAIN, double, m_dFractionWaitNoSee, FractionWaitNoSee, "wait_no_see", 0.61) \
+  X(PLAIN, double, m_dFractionWaitSeeBegin, FractionWaitSeeBegin, "wait_see_begin", 0.7) \
+  X(PLAIN, double, m_dFractionWaitSeeEnd, FractionWaitSeeEnd, "wait_see_end", 0.85) \
+  X(PLAIN, double, m_dMarkDistance, MarkDistance, "mark_distance", 5.0) \
+  X(PLAIN, double, m_dStratAreaRadius, StratAreaRadius, "strat_area_radius", 5.0) \
+  X(PLAIN, double, m_dShootRiskProbability, ShootRiskProbability, "shoot_risk_prob", 0.87) \
+  X(PLAIN, int, m_iCyclesCatchWait, CyclesCatchWait, "cycles_catch_wait", 20) \
+  X(PLAIN, int, m_iServerTimeOut, ServerTimeOut, "server_time_out", 9) \
+  X(PLAIN, double, m_dDribbleAngThr, DribbleAngThr, "dribble_ang_thr", 20.0) \
+  X(PLAIN, double, m_dTurnWithBallAngThr, TurnWithBallAngThr, "turn_with_ball_ang_thr", 45.0) \
+  X(PLAIN, double, m_dTurnWithBallFreezeThr, TurnWithBallFreezeThr, "turn_with_ball_freeze_thr", 0.2) \
+  X(PLAIN, int, m_iCompressionLevel, CompressionLevel, "compress_level", -1) \
+  X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
+  X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \
+  X(TEXT, FILE_NAME_SIZE, m_strShotParamsFile, ShotParamsFile, "shot_params_file", "weights/shot.data")
+// clang-format on
+
+#endif
