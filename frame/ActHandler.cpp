@@ -2,6 +2,7 @@
 
 #include "config/ServerSettings.h"
 #include "frame/Connection.h"
+#include "frame/Invariant.h"
 #include "frame/Logger.h"
 #include "world/WorldModel.h"
 
@@ -35,6 +36,7 @@ bool ActHandler::putCommandInQueue(SoccerCommand command) {
     return false;
   }
   m_cmdOthers[m_iNrOthers++] = command;
+  PLAYER_INVARIANT(m_iNrOthers <= MAX_OTHERS);
   return true;
 }
 

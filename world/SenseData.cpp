@@ -1,5 +1,7 @@
 #include "world/SenseData.h"
 
+#include "frame/Invariant.h"
+
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -66,6 +68,7 @@ SenseEvent* SenseData::addEvent(SenseEvent::Kind kind) {
     ++m_iNrDroppedEvents;
     return nullptr;
   }
+  PLAYER_INVARIANT(m_iNrEvents >= 0);
   SenseEvent* ev = &m_events[m_iNrEvents++];
   *ev = SenseEvent();
   ev->kind = kind;

@@ -43,9 +43,12 @@
 // and waitForNewInformation(), belongs to the main thread.
 //
 // The operations live in files by concern: the store (WorldModel.cpp and
-// WorldModelStore*.cpp), the hand-over with the inbox (WorldModelSync.cpp)
-// and the queries (WorldModelQueries.cpp); perception, update,
-// localisation, estimation and prediction add theirs in files of their own.
+// WorldModelStore.cpp), the hand-over with the inbox (WorldModelSync.cpp),
+// and perception, update, localisation, estimation, prediction and the
+// queries in files of their own, named in the section headings below. The
+// state of localisation, the update cycle, perception, talk and the
+// statistics lives in an object of each concern (LocalizationState,
+// UpdateCycleState, PerceptionState, TalkState, PlayStatistics).
 class WorldModel {
 public:
   static constexpr int MAX_TEAMMATES = 11;
@@ -328,8 +331,9 @@ public:
   // without seeing them.
   void removeGhosts();
 
-  // --- perception (WorldModelPerception.cpp, WorldModelHearing.cpp,
-  //     WorldModelTalk.cpp) ---------------------------------------------------------
+  // --- perception (WorldModelPerception.cpp, WorldModelSeenObject.cpp,
+  //     WorldModelHearing.cpp, WorldModelTalk.cpp, WorldModelUpdate.cpp; the
+  //     mapping of unnumbered players in WorldModelEstimation.cpp) ---------------
   // Parses the visual message taken over last (getLastSeeMessage()) into the
   // object records, stamped with getTimeOfSeeMessage(), and ends with the
   // mapping of the unnumbered players. False when the text is no "(see T"

@@ -1,6 +1,7 @@
 // The body sense's half of the update cycle: the agent and the ball carried
 // one cycle on with the commands the server confirmed, checked against the
 // velocity the server measured.
+#include "frame/Invariant.h"
 #include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
@@ -16,6 +17,7 @@ bool WorldModel::isCommandConfirmed(CommandT c) const {
 // A command is applied once; the record of what was sent stays with the
 // command sender, so the model remembers what it has carried forward.
 void WorldModel::consumeCommand(CommandT c) {
+  PLAYER_INVARIANT(c >= 0 && c < CommandRecord::NR_COMMANDS);
   m_cycle.m_timeCommandConsumed[c] = m_commands.getQueuedCommand(c).m_time;
 }
 

@@ -5,6 +5,7 @@
 // seen.
 #include "world/WorldModel.h"
 
+#include "frame/Invariant.h"
 #include "frame/Logger.h"
 #include "geometry/Angles.h"
 
@@ -61,6 +62,7 @@ int WorldModel::collectVisibleFlags(FlagSighting* sightings) const {
        o != OBJECT_ILLEGAL && iNr < MAX_FLAGS;
        o = iterateObjectNext(iIndex, OBJECT_SET_FLAGS, SEEN_NOW)) {
     const Object* flag = getObjectPtrFromType(o);
+    PLAYER_INVARIANT(flag != nullptr); // the set iteration visits records only
     FlagSighting& s = sightings[iNr++];
     s.obj = o;
     s.posGlobal = getGlobalPosition(o);
@@ -134,6 +136,7 @@ int WorldModel::filterParticlesWithFlag(const FlagSighting& flag, double angNeck
   // the flag.
   const bool bOpenBelow = flag.dMinDist > 0.0;
   const bool bUseDir = hasDirection(flag);
+  PLAYER_INVARIANT(iNr >= 0 && iNr <= MAX_PARTICLES);
   int iKept = 0;
   for (int i = 0; i < iNr; ++i) {
     const double dX = flag.posGlobal.getX() - m_localization.m_particlesPosAgent[i].getX();
