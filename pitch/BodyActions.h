@@ -4,9 +4,10 @@
 #include "pitch/World.h"
 
 // BodyActions: the effects of the commands that move a player's own body:
-// dash (acceleration and stamina), turn (with inertia and noise) and
-// turn_neck. Given the player's state and type; noise only where the
-// reference has it, and only when a noise source is given.
+// dash (acceleration, stamina and, when the legs push unequally, a turn of
+// the body), turn (with inertia and noise) and turn_neck. Given the player's
+// state and type; noise only where the reference has it, and only when a
+// noise source is given.
 namespace pitch {
 
 class PitchRandom;
@@ -16,8 +17,10 @@ public:
   // Share of the dash power that a dash in direction `dir` (degrees relative
   // to the body, already rounded) turns into acceleration.
   static double dashDirRate(double dir);
-  // Applies a dash at the start of a step: stamina use and acceleration.
-  static void applyDash(PlayerState& p, const PlayerType& type, double power, double dir);
+  // Applies a dash at the start of a step: stamina use, acceleration and the
+  // turn that unequal leg pushes give.
+  static void applyDash(PlayerState& p, const PlayerType& type, const DashLegs& legs,
+                        PitchRandom* noise);
   // New (uncommitted) body direction after (turn moment).
   static double turnedBody(const PlayerState& p, const PlayerType& type, double moment,
                            PitchRandom* noise);

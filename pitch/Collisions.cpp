@@ -43,7 +43,10 @@ int Collisions::resolve(World& world, const PlayerTypes& types, int heldBy, Pitc
         if (d < min) {
           any = true;
           collided[i] = collided[kBall] = true;
-          a.state |= kStateBallCollide | kStatePlayerToBall;
+          // Whichever came faster ran into the other: a rolling ball hits the
+          // player, a running player hits a ball at rest.
+          const bool ballCame = world.ball.vel.length2() > a.vel.length2();
+          a.state |= kStateBallCollide | (ballCame ? kStateBallToPlayer : kStatePlayerToBall);
           toucher = i;
           const Vec2 dir = d > 0.0 ? rel / d : Vec2::polar(1.0, random.uniform(-180.0, 180.0));
           const double gap = min + kSeparation;

@@ -213,22 +213,22 @@ bool parseChangeView(Cursor& cur, Command& c) {
   return cur.expect(')');
 }
 
+// Dash: a = power and b = direction of the left leg, c and d of the right;
+// the one- and two-number forms push both legs alike.
 bool parseDash(Cursor& cur, Command& c) {
   if (cur.peek('(')) {
-    // Two-legged form: both legs as one dash with the mean power and direction.
-    double pl = 0, dl = 0, pr = 0, dr = 0;
-    if (!cur.expect('(') || !cur.wordIs("l") || !cur.number(pl) || !cur.number(dl) ||
-        !cur.expect(')') || !cur.expect('(') || !cur.wordIs("r") || !cur.number(pr) ||
-        !cur.number(dr) || !cur.expect(')')) {
+    if (!cur.expect('(') || !cur.wordIs("l") || !cur.number(c.a) || !cur.number(c.b) ||
+        !cur.expect(')') || !cur.expect('(') || !cur.wordIs("r") || !cur.number(c.c) ||
+        !cur.number(c.d) || !cur.expect(')')) {
       return false;
     }
-    c.a = (pl + pr) / 2.0;
-    c.b = (dl + dr) / 2.0;
     return cur.expect(')');
   }
   if (!cur.number(c.a)) return false;
   c.b = 0.0;
   if (!cur.peek(')') && !cur.number(c.b)) return false;
+  c.c = c.a;
+  c.d = c.b;
   return cur.expect(')');
 }
 

@@ -56,6 +56,10 @@ void GameLog::close() {
   m_file = nullptr;
 }
 
+void GameLog::flush() {
+  if (m_file != nullptr) std::fflush(m_file);
+}
+
 void GameLog::record(const World& world) {
   if (m_file == nullptr) return;
   if (world.mode != m_lastMode) {
@@ -86,6 +90,8 @@ void GameLog::writePlayer(const World& world, int slot) {
   const PlayerState& p = world.players[slot];
   unsigned state = 0;
   if (p.enabled) state = p.state | kStateEnabled | (p.goalie ? kStateGoalie : 0u);
+  // A tackler shows as tackling for as long as the tackle freezes it.
+  if (p.enabled && p.tackleFreeze > 0) state |= kStateTackle;
   if (state == 0) {
     std::fprintf(m_file, " ((%c %d) %d 0", p.side > 0 ? 'l' : 'r', p.unum, p.type);
   } else {

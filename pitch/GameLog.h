@@ -29,6 +29,7 @@ public:
   // The closing result message and team line.
   void finish(const World& world);
   void close();
+  void flush();
 
 private:
   void writePlayer(const World& world, int slot);

@@ -133,8 +133,7 @@ void Simulation::execute(int slot, const Command& c) {
     if (p.primaryUsed) return;
     p.primaryUsed = true;
     p.dashPending = true;
-    p.dashPower = c.a;
-    p.dashDir = c.b;
+    p.dash = {c.a, c.b, c.c, c.d};
     return;
   case CommandKind::Turn:
     if (p.primaryUsed) return;
@@ -233,7 +232,8 @@ void Simulation::doKick(int slot, const Command& c) {
   p.primaryUsed = true;
   const PlayerType& type = m_types.at(p.type);
   if (!ballKickMode() || !BallActions::kickable(p, type, m_world.ball)) {
-    p.state |= kStateKickFault;
+    // The server logs a failed kick as a kick that faulted.
+    p.state |= kStateKick | kStateKickFault;
     return;
   }
   m_world.ball.accel += BallActions::kickAccel(p, type, m_world.ball, c.a, c.b, noise());
@@ -254,7 +254,8 @@ void Simulation::doCatch(int slot, const Command& c) {
   const CatchOutcome outcome =
       BallActions::tryCatch(p, m_types.at(p.type), m_world.ball, c.a, noise());
   if (outcome == CatchOutcome::OutOfReach) {
-    p.state |= kStateCatchFault;
+    // Logged as a catch that faulted, as the server does.
+    p.state |= kStateCatch | kStateCatchFault;
     return;
   }
   ++p.count.catchCount;
@@ -389,7 +390,7 @@ void Simulation::beginStep() {
   for (PlayerState& p : m_world.players) {
     if (!p.enabled) continue;
     if (p.dashPending) {
-      BodyActions::applyDash(p, m_types.at(p.type), p.dashPower, p.dashDir);
+      BodyActions::applyDash(p, m_types.at(p.type), p.dash, noise());
       ++p.count.dash;
       p.dashPending = false;
     }

@@ -56,6 +56,7 @@ public:
   bool finished() const { return m_referee.finished(); }
   bool openLog(const std::string& path);
   void finishLog();
+  void flushLog() { m_log.flush(); }
 
   World& world() { return m_world; }
   const World& world() const { return m_world; }

@@ -19,6 +19,17 @@ struct BallState {
   Vec2 accel;
 };
 
+// The two legs of a dash: power and direction (degrees off the body) each.
+// The one-argument forms push both legs alike.
+struct DashLegs {
+  double powerL = 0.0;
+  double dirL = 0.0;
+  double powerR = 0.0;
+  double dirR = 0.0;
+
+  static DashLegs both(double power, double dir) { return {power, dir, power, dir}; }
+};
+
 struct PlayerCounters {
   int kick = 0;
   int dash = 0;
@@ -74,8 +85,7 @@ struct PlayerState {
   bool primaryUsed = false; // dash/turn/kick/catch/tackle/move slot of this cycle
   bool neckUsed = false;
   bool dashPending = false;
-  double dashPower = 0.0;
-  double dashDir = 0.0;
+  DashLegs dash;
   int tackleFreeze = 0;
   int catchBan = 0;
   int goalieMoves = 0;

@@ -113,30 +113,39 @@ TEST(BodyActions, DashDirectionRate) {
 TEST(BodyActions, DashAcceleratesAndUsesStamina) {
   const PlayerTypes types;
   struct Case {
-    double power, dir, stamina, effort;
-    double accelX, accelY, staminaAfter;
+    DashLegs legs;
+    double stamina, effort;
+    double accelX, accelY, staminaAfter, body;
   } cases[] = {
-      {100, 0, 8000, 1.0, 0.6, 0.0, 7900},
-      {81, 0, 8000, 1.0, 0.486, 0.0, 7919},
+      {DashLegs::both(100, 0), 8000, 1.0, 0.6, 0.0, 7900, 0},
+      {DashLegs::both(81, 0), 8000, 1.0, 0.486, 0.0, 7919, 0},
       // Negative power is clamped to 0: nothing happens.
-      {-12, 0, 8000, 1.0, 0.0, 0.0, 8000},
+      {DashLegs::both(-12, 0), 8000, 1.0, 0.0, 0.0, 8000, 0},
       // Over max power: clamped to 100.
-      {250, 0, 8000, 1.0, 0.6, 0.0, 7900},
+      {DashLegs::both(250, 0), 8000, 1.0, 0.6, 0.0, 7900, 0},
       // Sideways at 90 degrees: rate 0.4.
-      {100, 90, 8000, 1.0, 0.0, 0.24, 7900},
+      {DashLegs::both(100, 90), 8000, 1.0, 0.0, 0.24, 7900, 0},
       // Effort scales the acceleration.
-      {50, 0, 8000, 0.8, 0.24, 0.0, 7950},
-      // Short of stamina: stamina + extra_stamina is what the dash gets.
-      {100, 0, 20, 1.0, 0.42, 0.0, 0},
+      {DashLegs::both(50, 0), 8000, 0.8, 0.24, 0.0, 7950, 0},
+      // Short of stamina: the 70 that stamina + extra_stamina hold are shared
+      // out leg after leg: left 70, right 2*70*100/170; the mean pushes and
+      // the stronger right leg turns the body by (70 - 82.35)*0.006/0.6 rad.
+      {DashLegs::both(100, 0), 20, 1.0, 0.006 * (70 + 14000.0 / 170) / 2, 0.0, 0,
+       (70 - 14000.0 / 170) * 0.006 / 0.6 * 180 / 3.14159265358979323846},
+      // Two legs: the mean of both pushes, and the difference turns.
+      {{60, 0, 40, 0}, 8000, 1.0, 0.3, 0.0, 7950, (60 - 40) * 0.006 / 0.6 * 180 / 3.14159265358979323846},
+      {{50, 90, 50, -90}, 8000, 1.0, 0.0, 0.0, 7950, 0},
   };
   for (const Case& c : cases) {
     PlayerState p = playerAt(0, 0, 0);
     p.energy.stamina = c.stamina;
     p.energy.effort = c.effort;
-    BodyActions::applyDash(p, types.at(0), c.power, c.dir);
-    EXPECT_NEAR(p.accel.x, c.accelX, 1e-9) << c.power << " " << c.dir;
-    EXPECT_NEAR(p.accel.y, c.accelY, 1e-9) << c.power << " " << c.dir;
+    BodyActions::applyDash(p, types.at(0), c.legs, nullptr);
+    EXPECT_NEAR(p.accel.x, c.accelX, 1e-9) << c.legs.powerL << " " << c.legs.dirL;
+    EXPECT_NEAR(p.accel.y, c.accelY, 1e-9) << c.legs.powerL << " " << c.legs.dirL;
     EXPECT_NEAR(p.energy.stamina, c.staminaAfter, 1e-9);
+    EXPECT_NEAR(p.body, c.body, 1e-9) << c.legs.powerL << " " << c.stamina;
+    EXPECT_NEAR(p.bodyNext, c.body, 1e-9);
   }
 }
 

@@ -31,7 +31,7 @@ TEST(CommandParser, ReadsEveryCommandForm) {
   } cases[] = {
       {"(dash 81)", CommandKind::Dash, 81, 0},
       {"(dash -12.5 90)", CommandKind::Dash, -12.5, 90},
-      {"(dash (l 60 10) (r 40 30))", CommandKind::Dash, 50, 20},
+      {"(dash (l 60 10) (r 40 30))", CommandKind::Dash, 60, 10},
       {"(turn .5)", CommandKind::Turn, 0.5, 0},
       {"(turn_neck -3.25)", CommandKind::TurnNeck, -3.25, 0},
       {"(kick 1e2 -4E1)", CommandKind::Kick, 100, -40},
@@ -61,6 +61,28 @@ TEST(CommandParser, ReadsEveryCommandForm) {
     EXPECT_DOUBLE_EQ(r.commands[0].a, c.a) << c.text;
     EXPECT_DOUBLE_EQ(r.commands[0].b, c.b) << c.text;
   }
+}
+
+TEST(CommandParser, DashFormsGiveBothLegs) {
+  struct Case {
+    const char* text;
+    double powerL, dirL, powerR, dirR;
+  } cases[] = {
+      {"(dash 81)", 81, 0, 81, 0},
+      {"(dash 50 -30)", 50, -30, 50, -30},
+      {"(dash (l 60 10) (r 40 30))", 60, 10, 40, 30},
+  };
+  for (const Case& c : cases) {
+    const CommandParser::Result r = parse(c.text);
+    ASSERT_EQ(r.count, 1) << c.text;
+    const Command& d = r.commands[0];
+    EXPECT_EQ(d.a, c.powerL) << c.text;
+    EXPECT_EQ(d.b, c.dirL) << c.text;
+    EXPECT_EQ(d.c, c.powerR) << c.text;
+    EXPECT_EQ(d.d, c.dirR) << c.text;
+  }
+  EXPECT_TRUE(parse("(dash (l 60 10))").error);
+  EXPECT_TRUE(parse("(dash (r 60 10) (l 40 30))").error);
 }
 
 TEST(CommandParser, ReadsWordArguments) {
