@@ -74,12 +74,13 @@ CatchOutcome BallActions::tryCatch(PlayerState& p, const PlayerType& type, BallS
   return CatchOutcome::Caught;
 }
 
-double BallActions::tackleFailProbability(const PlayerState& p, const BallState& ball) {
+double BallActions::tackleFailProbability(const PlayerState& p, const BallState& ball, bool foul) {
   const Vec2 local = (ball.pos - p.pos).rotated(-p.body);
   const double reach = local.x > 0.0 ? C::kTackleDist : C::kTackleBackDist;
   if (reach <= 0.0) return 1.0;
-  return std::pow(std::fabs(local.x) / reach, C::kTackleExponent) +
-         std::pow(std::fabs(local.y) / C::kTackleWidth, C::kTackleExponent);
+  const double exponent = foul ? C::kFoulExponent : C::kTackleExponent;
+  return std::pow(std::fabs(local.x) / reach, exponent) +
+         std::pow(std::fabs(local.y) / C::kTackleWidth, exponent);
 }
 
 Vec2 BallActions::tackleAccel(const PlayerState& p, const PlayerType& type, const BallState& ball,

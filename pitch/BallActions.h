@@ -27,8 +27,10 @@ public:
   static CatchOutcome tryCatch(PlayerState& p, const PlayerType& type, BallState& ball, double dir,
                                PitchRandom* chance);
 
-  // Failure probability of a tackle (>= 1: out of reach).
-  static double tackleFailProbability(const PlayerState& p, const BallState& ball);
+  // Failure probability of a tackle (>= 1: out of reach); an intentional
+  // foul tackle uses the foul exponent, which reaches further.
+  static double tackleFailProbability(const PlayerState& p, const BallState& ball,
+                                      bool foul = false);
   // Acceleration of a successful tackle.
   static Vec2 tackleAccel(const PlayerState& p, const PlayerType& type, const BallState& ball,
                           double power, double failProbability, PitchRandom* noise);

@@ -28,13 +28,13 @@ int Collisions::resolve(World& world, const PlayerTypes& types, int heldBy, Pitc
                         bool reverseVelocities) {
   bool collided[World::kPlayers + 1] = {false};
   int toucher = -1;
-  const bool playOn = world.mode == PlayMode::PlayOn;
+  const bool playOn = PlayModes::isLive(world.mode);
   for (int round = 0; round < kRounds; ++round) {
     Push push[World::kPlayers + 1];
     bool any = false;
     for (int i = 0; i < World::kPlayers; ++i) {
       PlayerState& a = world.players[i];
-      if (!a.enabled) continue;
+      if (!a.onField()) continue;
       const double sizeA = types.at(a.type).playerSize;
       if (i != heldBy) {
         const Vec2 rel = a.pos - world.ball.pos;
@@ -61,7 +61,7 @@ int Collisions::resolve(World& world, const PlayerTypes& types, int heldBy, Pitc
       }
       for (int j = i + 1; j < World::kPlayers; ++j) {
         PlayerState& b = world.players[j];
-        if (!b.enabled) continue;
+        if (!b.onField()) continue;
         const double min = sizeA + types.at(b.type).playerSize;
         const Vec2 rel = a.pos - b.pos;
         const double d = rel.length();

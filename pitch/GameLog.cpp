@@ -68,16 +68,16 @@ void GameLog::record(const World& world) {
   }
   bool teamsChanged = false;
   for (int t = 0; t < 2; ++t) {
-    if (std::strcmp(m_lastTeams[t], world.teamName[t]) != 0 || m_lastScore[t] != world.score[t]) {
+    if (std::strcmp(m_lastTeams[t], world.teamName[t]) != 0 || m_lastScore[t] != world.score[t] ||
+        m_lastPenScored[t] != world.penScored[t] || m_lastPenMissed[t] != world.penMissed[t]) {
       teamsChanged = true;
       std::memcpy(m_lastTeams[t], world.teamName[t], sizeof m_lastTeams[t]);
       m_lastScore[t] = world.score[t];
+      m_lastPenScored[t] = world.penScored[t];
+      m_lastPenMissed[t] = world.penMissed[t];
     }
   }
-  if (teamsChanged) {
-    std::fprintf(m_file, "(team %d %s %s %d %d)\n", world.time, teamOrNull(world.teamName[0]),
-                 teamOrNull(world.teamName[1]), world.score[0], world.score[1]);
-  }
+  if (teamsChanged) writeTeams(world);
   const BallState& b = world.ball;
   std::fprintf(m_file, "(show %d ((b) %g %g %g %g)", world.time, q4(b.pos.x), q4(b.pos.y),
                q4(b.vel.x), q4(b.vel.y));
@@ -90,6 +90,8 @@ void GameLog::writePlayer(const World& world, int slot) {
   const PlayerState& p = world.players[slot];
   unsigned state = 0;
   if (p.enabled) state = p.state | kStateEnabled | (p.goalie ? kStateGoalie : 0u);
+  if (p.enabled && p.yellowCards > 0) state |= kStateYellowCard;
+  if (p.enabled && p.discarded) state |= kStateDiscarded | kStateRedCard;
   // A tackler shows as tackling for as long as the tackle freezes it.
   if (p.enabled && p.tackleFreeze > 0) state |= kStateTackle;
   if (state == 0) {
@@ -121,9 +123,19 @@ void GameLog::finish(const World& world) {
   std::fprintf(m_file, "(msg %d 1 \"(result %s %s_%d-vs-%s_%d)\")\n", world.time, stamp,
                teamOrNull(world.teamName[0]), world.score[0], teamOrNull(world.teamName[1]),
                world.score[1]);
-  std::fprintf(m_file, "(team %d %s %s %d %d)\n", world.time, teamOrNull(world.teamName[0]),
-               teamOrNull(world.teamName[1]), world.score[0], world.score[1]);
+  writeTeams(world);
   std::fflush(m_file);
+}
+
+void GameLog::writeTeams(const World& world) {
+  std::fprintf(m_file, "(team %d %s %s %d %d", world.time, teamOrNull(world.teamName[0]),
+               teamOrNull(world.teamName[1]), world.score[0], world.score[1]);
+  // Once a shoot-out has begun: goals and misses of the left, then the right.
+  if (world.shootOut) {
+    std::fprintf(m_file, " %d %d %d %d", world.penScored[0], world.penMissed[0],
+                 world.penScored[1], world.penMissed[1]);
+  }
+  std::fputs(")\n", m_file);
 }
 
 } // namespace pitch

@@ -33,12 +33,15 @@ public:
 
 private:
   void writePlayer(const World& world, int slot);
+  void writeTeams(const World& world);
 
   std::FILE* m_file = nullptr;
   std::time_t m_start = 0;
   PlayMode m_lastMode = PlayMode::Count;
   char m_lastTeams[2][World::kTeamNameMax + 1] = {{0}, {0}};
   int m_lastScore[2] = {-1, -1};
+  int m_lastPenScored[2] = {0, 0};
+  int m_lastPenMissed[2] = {0, 0};
 };
 
 } // namespace pitch

@@ -328,19 +328,24 @@ std::string typeText(const PlayerType& t, bool full) {
 
 ParamsMessages::ParamsMessages(const PitchOptions& options, const PlayerTypes& types) {
   const double step = options.stepMs;
-  const int overrides = 8;
-  const std::string names[overrides] = {"port",         "simulator_step", "sense_body_step",
-                                        "send_vi_step", "send_step",      "recv_step",
-                                        "half_time",    "connect_wait"};
-  const std::string values[overrides] = {number(options.port),
-                                         number(step),
-                                         number(step),
-                                         number(step),
-                                         number(step * 1.5),
-                                         number(step / 10.0),
-                                         number(options.halfCycles * step / 1000.0),
-                                         options.kickoffWait >= 0 ? number(options.kickoffWait)
-                                                                  : std::string("50")};
+  const int overrides = 12;
+  const std::string names[overrides] = {
+      "port",        "simulator_step",  "sense_body_step", "send_vi_step",
+      "send_step",   "recv_step",       "half_time",       "connect_wait",
+      "extra_half_time", "nr_extra_halfs", "penalty_shoot_outs", "pen_max_extra_kicks"};
+  const std::string values[overrides] = {
+      number(options.port),
+      number(step),
+      number(step),
+      number(step),
+      number(step * 1.5),
+      number(step / 10.0),
+      number(options.halfCycles * step / 1000.0),
+      options.kickoffWait >= 0 ? number(options.kickoffWait) : std::string("50"),
+      number(options.extraHalfLength() * step / 1000.0),
+      number(options.extraHalves),
+      options.shootOutAfterDraw || options.startWithShootOut ? "1" : "0",
+      number(options.penExtraKicks)};
   m_serverParam = build("server_param", kServerParams, true, names, values, overrides);
   m_serverParamLog = build("server_param", kServerParams, false, names, values, overrides);
   const std::string seedName[1] = {"random_seed"};

@@ -58,6 +58,7 @@ struct PitchConstants {
   static constexpr double kTackleBackDist = 0.0;
   static constexpr double kTackleWidth = 1.25;
   static constexpr double kTackleExponent = 6.0;
+  static constexpr double kFoulExponent = 10.0;
   static constexpr double kTacklePowerRate = 0.027;
   static constexpr int kTackleCycles = 10;
 

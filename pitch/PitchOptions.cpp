@@ -20,9 +20,15 @@ bool parseInt(const char* text, long lo, long hi, long& out) {
 
 } // namespace
 
+int PitchOptions::extraHalfLength() const {
+  if (extraHalfCycles >= 0) return extraHalfCycles;
+  return halfCycles >= 3 ? halfCycles / 3 : 1;
+}
+
 const char* PitchOptions::usage() {
   return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
-         "             [--kickoff-wait N] [--log FILE] [-h]\n"
+         "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
+         "             [--no-shoot-out] [--shoot-out] [--pen-extra-kicks N] [--log FILE] [-h]\n"
          "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
          "  --half-cycles N   cycles of one half (default 3000)\n"
          "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
@@ -31,6 +37,11 @@ const char* PitchOptions::usage() {
          "  --no-noise        no movement, kick or player type randomness\n"
          "  --kickoff-wait N  kick off N cycles after the first registration even if the\n"
          "                    teams are not complete (default: wait for 22 players)\n"
+         "  --extra-halves N  extra halves after a drawn match (default 2; 0: none)\n"
+         "  --extra-half-cycles N  cycles of an extra half (default a third of a half)\n"
+         "  --no-shoot-out    a match still level after extra time ends as a draw\n"
+         "  --shoot-out       start with the penalty shoot-out instead of a kick-off\n"
+         "  --pen-extra-kicks N  shoot-out kicks each after the first five (default 5)\n"
          "  --log FILE        game log path (default pitch.rcg)\n"
          "  -h                this help\n";
 }
@@ -79,6 +90,31 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
         return false;
       }
       kickoffWait = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--no-shoot-out") == 0) {
+      shootOutAfterDraw = false;
+    } else if (std::strcmp(arg, "--shoot-out") == 0) {
+      startWithShootOut = true;
+    } else if (std::strcmp(arg, "--extra-halves") == 0) {
+      if (!parseInt(value, 0, 100, v)) {
+        error = "--extra-halves needs a number of halves 0..100";
+        return false;
+      }
+      extraHalves = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--extra-half-cycles") == 0) {
+      if (!parseInt(value, 1, 1000000, v)) {
+        error = "--extra-half-cycles needs a number of cycles 1..1000000";
+        return false;
+      }
+      extraHalfCycles = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--pen-extra-kicks") == 0) {
+      if (!parseInt(value, 0, 1000, v)) {
+        error = "--pen-extra-kicks needs a number of kicks 0..1000";
+        return false;
+      }
+      penExtraKicks = static_cast<int>(v);
       ++i;
     } else if (std::strcmp(arg, "--log") == 0) {
       if (value == nullptr || *value == '\0') {

@@ -16,11 +16,18 @@ struct PitchOptions {
   bool seedGiven = false;
   bool noNoise = false;
   int kickoffWait = -1; // cycles after the first registration; -1: wait for 22 players
+  int extraHalves = 2;      // extra halves after a drawn match
+  int extraHalfCycles = -1; // -1: a third of a half
+  bool shootOutAfterDraw = true;
+  bool startWithShootOut = false;
+  int penExtraKicks = 5; // kicks each beyond the first five
   std::string logPath = "pitch.rcg";
   std::string bindAddress = "127.0.0.1";
   bool help = false;
 
   bool parse(int argc, const char* const* argv, std::string& error);
+  // Cycles of an extra half.
+  int extraHalfLength() const;
   static const char* usage();
 };
 

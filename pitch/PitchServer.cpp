@@ -172,6 +172,9 @@ void PitchServer::handleRegistration(const char* data, std::size_t len, const so
     case JoinError::ReconnectWhilePlayOn:
       error = "(error cannot_reconnect_while_playon)";
       break;
+    case JoinError::RedCarded:
+      error = "(error red_carded_player)";
+      break;
     case JoinError::None:
       break;
     }

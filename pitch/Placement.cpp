@@ -16,7 +16,7 @@ constexpr double kClearEps = 1e-5;
 
 void Placement::keepInOuterArea(World& world) {
   for (PlayerState& p : world.players) {
-    if (!p.enabled) continue;
+    if (!p.onField()) continue;
     p.pos.x = AngleMath::clamp(p.pos.x, -C::kOuterHalfLength, C::kOuterHalfLength);
     p.pos.y = AngleMath::clamp(p.pos.y, -C::kOuterHalfWidth, C::kOuterHalfWidth);
   }
@@ -25,7 +25,7 @@ void Placement::keepInOuterArea(World& world) {
 void Placement::kickOffPositions(World& world, int kickingSide, bool beforeKickOff,
                                  const PlayerTypes& types, PitchRandom& random) {
   for (PlayerState& p : world.players) {
-    if (!p.enabled) continue;
+    if (!p.onField()) continue;
     const double size = types.at(p.type).playerSize;
     if (p.pos.x * p.side > 0.0) {
       if (beforeKickOff) {
@@ -44,12 +44,12 @@ void Placement::kickOffPositions(World& world, int kickingSide, bool beforeKickO
   if (beforeKickOff) clearFromBall(world, -kickingSide, types);
 }
 
-void Placement::clearFromBall(World& world, int side, const PlayerTypes& types) {
+void Placement::clearFromBall(World& world, int side, const PlayerTypes& types, double radius) {
   const Vec2 ball = world.ball.pos;
   for (PlayerState& p : world.players) {
-    if (!p.enabled || (side != 0 && p.side != side)) continue;
+    if (!p.onField() || (side != 0 && p.side != side)) continue;
     const double size = types.at(p.type).playerSize;
-    const double r = C::kCenterCircleRadius + size;
+    const double r = radius + size;
     const Vec2 rel = p.pos - ball;
     const double d = rel.length();
     if (d >= r) continue;
@@ -70,7 +70,7 @@ bool Placement::inPenaltyArea(const Vec2& p, int side, double margin) {
 void Placement::clearPenaltyArea(World& world, int side, int areaSide, const PlayerTypes& types) {
   const double line = C::kPitchHalfLength - C::kPenaltyAreaLength;
   for (PlayerState& p : world.players) {
-    if (!p.enabled || p.side != side) continue;
+    if (!p.onField() || p.side != side) continue;
     const double size = types.at(p.type).playerSize;
     if (!inPenaltyArea(p.pos, areaSide, size)) continue;
     // Out over the nearest edge: the front line or a side line.
@@ -82,6 +82,22 @@ void Placement::clearPenaltyArea(World& world, int side, int areaSide, const Pla
       p.pos.y = (p.pos.y >= 0.0 ? 1.0 : -1.0) * (C::kPenaltyAreaHalfWidth + size + kClearEps);
     }
   }
+}
+
+Vec2 Placement::onPitch(const Vec2& p, double margin) {
+  return {AngleMath::clamp(p.x, -C::kPitchHalfLength + margin, C::kPitchHalfLength - margin),
+          AngleMath::clamp(p.y, -C::kPitchHalfWidth + margin, C::kPitchHalfWidth - margin)};
+}
+
+Vec2 Placement::outOfGoalAreas(const Vec2& p) {
+  const double front = C::kPitchHalfLength - C::kGoalAreaLength;
+  if (std::fabs(p.x) <= front || std::fabs(p.y) > C::kGoalAreaHalfWidth) return p;
+  return {p.x < 0.0 ? -front : front, p.y < 0.0 ? -C::kGoalAreaHalfWidth : C::kGoalAreaHalfWidth};
+}
+
+Vec2 Placement::outOfPenaltyArea(const Vec2& p, int side) {
+  if (!inPenaltyArea(p, side, 0.0)) return p;
+  return {-side * (C::kPitchHalfLength - C::kPenaltyAreaLength), p.y};
 }
 
 } // namespace pitch

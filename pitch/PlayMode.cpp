@@ -5,14 +5,25 @@ namespace pitch {
 namespace {
 
 const char* const kWords[static_cast<int>(PlayMode::Count)] = {
-    "before_kick_off",     "time_over",     "play_on",
-    "kick_off_l",          "kick_off_r",    "kick_in_l",
-    "kick_in_r",           "free_kick_l",   "free_kick_r",
-    "corner_kick_l",       "corner_kick_r", "goal_kick_l",
-    "goal_kick_r",         "goal_l",        "goal_r",
-    "drop_ball",           "catch_fault_l", "catch_fault_r",
-    "back_pass_l",         "back_pass_r",   "indirect_free_kick_l",
-    "indirect_free_kick_r"};
+    "before_kick_off",      "time_over",           "play_on",
+    "kick_off_l",           "kick_off_r",          "kick_in_l",
+    "kick_in_r",            "free_kick_l",         "free_kick_r",
+    "corner_kick_l",        "corner_kick_r",       "goal_kick_l",
+    "goal_kick_r",          "goal_l",              "goal_r",
+    "drop_ball",            "offside_l",           "offside_r",
+    "foul_charge_l",        "foul_charge_r",       "free_kick_fault_l",
+    "free_kick_fault_r",    "catch_fault_l",       "catch_fault_r",
+    "back_pass_l",          "back_pass_r",         "indirect_free_kick_l",
+    "indirect_free_kick_r", "penalty_onfield_l",   "penalty_onfield_r",
+    "penalty_setup_l",      "penalty_setup_r",     "penalty_ready_l",
+    "penalty_ready_r",      "penalty_taken_l",     "penalty_taken_r",
+    "penalty_miss_l",       "penalty_miss_r",      "penalty_score_l",
+    "penalty_score_r"};
+
+bool between(PlayMode m, PlayMode first, PlayMode last) {
+  return static_cast<int>(m) >= static_cast<int>(first) &&
+         static_cast<int>(m) <= static_cast<int>(last);
+}
 
 } // namespace
 
@@ -23,64 +34,36 @@ const char* PlayModes::word(PlayMode m) {
 }
 
 bool PlayModes::isSetPlay(PlayMode m) {
-  switch (m) {
-  case PlayMode::KickOffL:
-  case PlayMode::KickOffR:
-  case PlayMode::KickInL:
-  case PlayMode::KickInR:
-  case PlayMode::FreeKickL:
-  case PlayMode::FreeKickR:
-  case PlayMode::CornerKickL:
-  case PlayMode::CornerKickR:
-  case PlayMode::GoalKickL:
-  case PlayMode::GoalKickR:
-  case PlayMode::IndirectFreeKickL:
-  case PlayMode::IndirectFreeKickR:
-    return true;
-  default:
-    return false;
-  }
+  return between(m, PlayMode::KickOffL, PlayMode::GoalKickR) ||
+         m == PlayMode::IndirectFreeKickL || m == PlayMode::IndirectFreeKickR;
 }
 
 bool PlayModes::isStoppage(PlayMode m) {
-  switch (m) {
-  case PlayMode::AfterGoalL:
-  case PlayMode::AfterGoalR:
-  case PlayMode::CatchFaultL:
-  case PlayMode::CatchFaultR:
-  case PlayMode::BackPassL:
-  case PlayMode::BackPassR:
-    return true;
-  default:
-    return false;
-  }
+  return between(m, PlayMode::AfterGoalL, PlayMode::AfterGoalR) ||
+         between(m, PlayMode::OffsideL, PlayMode::BackPassR);
+}
+
+bool PlayModes::isPenalty(PlayMode m) {
+  return between(m, PlayMode::PenaltyOnfieldL, PlayMode::PenaltyScoreR);
+}
+
+bool PlayModes::allowsKick(PlayMode m) {
+  if (m == PlayMode::BeforeKickOff || m == PlayMode::TimeOver || isStoppage(m)) return false;
+  if (isPenalty(m)) return between(m, PlayMode::PenaltyReadyL, PlayMode::PenaltyTakenR);
+  return true;
+}
+
+bool PlayModes::isLive(PlayMode m) {
+  return m == PlayMode::PlayOn || m == PlayMode::PenaltyTakenL || m == PlayMode::PenaltyTakenR;
 }
 
 int PlayModes::side(PlayMode m) {
-  switch (m) {
-  case PlayMode::KickOffL:
-  case PlayMode::KickInL:
-  case PlayMode::FreeKickL:
-  case PlayMode::CornerKickL:
-  case PlayMode::GoalKickL:
-  case PlayMode::AfterGoalL:
-  case PlayMode::CatchFaultL:
-  case PlayMode::BackPassL:
-  case PlayMode::IndirectFreeKickL:
-    return 1;
-  case PlayMode::KickOffR:
-  case PlayMode::KickInR:
-  case PlayMode::FreeKickR:
-  case PlayMode::CornerKickR:
-  case PlayMode::GoalKickR:
-  case PlayMode::AfterGoalR:
-  case PlayMode::CatchFaultR:
-  case PlayMode::BackPassR:
-  case PlayMode::IndirectFreeKickR:
-    return -1;
-  default:
-    return 0;
-  }
+  // Both runs of paired modes list the left mode first.
+  PlayMode first = PlayMode::Count;
+  if (between(m, PlayMode::KickOffL, PlayMode::AfterGoalR)) first = PlayMode::KickOffL;
+  if (between(m, PlayMode::OffsideL, PlayMode::PenaltyScoreR)) first = PlayMode::OffsideL;
+  if (first == PlayMode::Count) return 0;
+  return (static_cast<int>(m) - static_cast<int>(first)) % 2 == 0 ? 1 : -1;
 }
 
 } // namespace pitch

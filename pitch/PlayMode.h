@@ -22,12 +22,30 @@ enum class PlayMode {
   AfterGoalL,
   AfterGoalR,
   DropBall,
+  OffsideL,
+  OffsideR,
+  FoulChargeL,
+  FoulChargeR,
+  FreeKickFaultL,
+  FreeKickFaultR,
   CatchFaultL,
   CatchFaultR,
   BackPassL,
   BackPassR,
   IndirectFreeKickL,
   IndirectFreeKickR,
+  PenaltyOnfieldL,
+  PenaltyOnfieldR,
+  PenaltySetupL,
+  PenaltySetupR,
+  PenaltyReadyL,
+  PenaltyReadyR,
+  PenaltyTakenL,
+  PenaltyTakenR,
+  PenaltyMissL,
+  PenaltyMissR,
+  PenaltyScoreL,
+  PenaltyScoreR,
   Count
 };
 
@@ -39,8 +57,18 @@ public:
   static bool isSetPlay(PlayMode m);
   // Modes in which the clock stands still and the referee waits a fixed time.
   static bool isStoppage(PlayMode m);
+  // The modes of the penalty shoot-out.
+  static bool isPenalty(PlayMode m);
+  // Modes in which a kick (or a tackle) can move the ball.
+  static bool allowsKick(PlayMode m);
+  // Modes in which the ball is in play: a player that runs into it pushes it.
+  static bool isLive(PlayMode m);
   // Side (+1 left, -1 right, 0 none) named by the mode's word.
   static int side(PlayMode m);
+  // The left or the right mode of a pair such as KickInL/KickInR.
+  static PlayMode bySide(int side, PlayMode left) {
+    return side > 0 ? left : static_cast<PlayMode>(static_cast<int>(left) + 1);
+  }
 };
 
 } // namespace pitch

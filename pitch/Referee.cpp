@@ -25,11 +25,21 @@ PlayMode bySide(int side, PlayMode left, PlayMode right) {
   return side > 0 ? left : right;
 }
 
+char sideLetter(int side) {
+  return side > 0 ? 'l' : 'r';
+}
+
+// Halves kicked off by the left team: the first and the first extra one.
+int kickOffSide(int half) {
+  return half % 2 == 1 ? 1 : -1;
+}
+
 } // namespace
 
 Referee::Referee(World& world, PlayerTypes& types, PitchRandom& random, Outbox& out,
                  const Settings& settings)
-    : m_world(world), m_types(types), m_random(random), m_out(out), m_settings(settings) {}
+    : m_world(world), m_types(types), m_random(random), m_out(out), m_settings(settings),
+      m_penalty(settings.penalties) {}
 
 void Referee::announce(const char* word) {
   m_buffer.clear();
@@ -49,6 +59,11 @@ void Referee::changeMode(PlayMode mode, bool announceIt) {
   m_stuckRef = m_world.ball.pos;
   m_stuckSteps = 0;
   if (mode != PlayMode::FreeKickL && mode != PlayMode::FreeKickR) m_heldBy = -1;
+  // Play stopped: what was pending in it no longer counts.
+  if (mode != PlayMode::PlayOn) {
+    m_offside.clear();
+    m_freeKick.clear();
+  }
   if (announceIt) announce(PlayModes::word(mode));
 }
 
@@ -59,11 +74,24 @@ void Referee::putBallAt(const Vec2& pos) {
   m_prevBall = pos;
 }
 
+void Referee::endMatch() {
+  changeMode(PlayMode::TimeOver, true);
+  m_gameOverSteps = 0;
+}
+
 bool Referee::teamsComplete() const {
   for (const PlayerState& p : m_world.players) {
     if (!p.enabled) return false;
   }
   return true;
+}
+
+bool Referee::teamMissing() const {
+  bool present[2] = {false, false};
+  for (const PlayerState& p : m_world.players) {
+    if (p.enabled) present[World::teamIndex(p.side)] = true;
+  }
+  return !present[0] || !present[1];
 }
 
 bool Referee::moveAllowed(int slot) const {
@@ -80,40 +108,161 @@ bool Referee::moveAllowed(int slot) const {
   }
 }
 
+// Step 1 of every play of the ball: is the player offside, or the set
+// play's taker at fault? Step 2: the play stands.
 void Referee::onKick(int slot) {
-  m_lastTouch = slot;
-  m_lastTouchWasKick = true;
-  m_heldBy = -1;
-  const PlayMode m = m_world.mode;
-  if (PlayModes::isSetPlay(m) && m != PlayMode::GoalKickL && m != PlayMode::GoalKickR) {
-    changeMode(PlayMode::PlayOn, true);
+  if (PlayModes::isPenalty(m_world.mode)) {
+    m_penalty.onKick(*this, slot);
+    return;
   }
+  m_heldBy = -1;
+  if (callIfOffside(slot) || callIfFreeKickFault(slot)) return;
+  played(slot, true);
+}
+
+void Referee::onTackle(int slot, bool intentional) {
+  if (PlayModes::isPenalty(m_world.mode)) {
+    m_penalty.onKick(*this, slot);
+    return;
+  }
+  m_heldBy = -1;
+  if (callIfOffside(slot) || callIfFreeKickFault(slot)) return;
+  const FoulCall call =
+      FoulReferee::judge(m_world, m_types, slot, intentional, m_settings.byChance ? &m_random : nullptr);
+  if (call != FoulCall::None) {
+    callFoul(slot, call);
+    return;
+  }
+  played(slot, true);
+}
+
+void Referee::onKickFailed(int slot) {
+  if (PlayModes::isPenalty(m_world.mode)) return;
+  if (m_offside.marked(slot) && OffsideReferee::inActiveArea(m_world, slot)) callIfOffside(slot);
 }
 
 void Referee::onTouch(int slot) {
+  if (PlayModes::isPenalty(m_world.mode)) {
+    m_penalty.onTouch(*this, slot);
+    return;
+  }
+  if (m_world.mode == PlayMode::PlayOn) {
+    if (callIfOffside(slot) || callIfFreeKickFault(slot)) return;
+    m_offside.played(m_world, slot, false);
+    m_freeKick.played(slot);
+  }
   m_lastTouch = slot;
   m_lastTouchWasKick = false;
 }
 
+void Referee::played(int slot, bool kick) {
+  const PlayMode m = m_world.mode;
+  m_lastTouch = slot;
+  m_lastTouchWasKick = kick;
+  m_freeKick.played(slot);
+  if (PlayModes::isSetPlay(m)) {
+    if (m != PlayMode::GoalKickL && m != PlayMode::GoalKickR) changeMode(PlayMode::PlayOn, true);
+    m_freeKick.taken(slot);
+  }
+  // No offside from a goal kick, a kick-in or a corner kick.
+  const bool noOffside = m == PlayMode::GoalKickL || m == PlayMode::GoalKickR ||
+                         m == PlayMode::KickInL || m == PlayMode::KickInR ||
+                         m == PlayMode::CornerKickL || m == PlayMode::CornerKickR;
+  if (noOffside) {
+    m_offside.clear();
+  } else {
+    m_offside.played(m_world, slot, kick);
+  }
+}
+
+bool Referee::callIfOffside(int slot) {
+  if (!m_offside.marked(slot)) return false;
+  const int side = m_world.players[slot].side;
+  const Vec2 at = m_offside.spot(slot);
+  Vec2 spot = Placement::outOfGoalAreas(at);
+  if (spot.x == at.x && spot.y == at.y) spot = Placement::onPitch(at, 1.0);
+  callFault(bySide(side, PlayMode::OffsideL, PlayMode::OffsideR), spot,
+            bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR), OffsideReferee::kKickMargin);
+  return true;
+}
+
+bool Referee::callIfFreeKickFault(int slot) {
+  if (m_world.mode != PlayMode::PlayOn || !m_freeKick.fault(slot)) return false;
+  PlayerState& taker = m_world.players[slot];
+  const int side = taker.side;
+  taker.state |= kStateFreeKickFault;
+  const Vec2 spot = Placement::outOfPenaltyArea(Placement::onPitch(m_world.ball.pos, 0.0), side);
+  callFault(bySide(side, PlayMode::FreeKickFaultL, PlayMode::FreeKickFaultR), spot,
+            bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR), Placement::kClearRadius);
+  return true;
+}
+
+void Referee::callFoul(int slot, FoulCall call) {
+  PlayerState& t = m_world.players[slot];
+  const int side = t.side;
+  t.state |= kStateFoulCharged;
+  // At the tackler, out of the goal areas and out of the penalty area of the
+  // team that gets the free kick; an indirect one inside the fouling team's.
+  Vec2 spot = Placement::onPitch(t.pos, 0.0);
+  const bool inOwnArea = Placement::inPenaltyArea(spot, side, 0.0);
+  spot = Placement::outOfPenaltyArea(Placement::outOfGoalAreas(spot), -side);
+  const PlayMode after = inOwnArea
+                             ? bySide(-side, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR)
+                             : bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR);
+  callFault(bySide(side, PlayMode::FoulChargeL, PlayMode::FoulChargeR), spot, after,
+            Placement::kClearRadius);
+  if (call == FoulCall::Foul) return;
+  char word[32];
+  if (call == FoulCall::YellowCard) {
+    ++t.yellowCards;
+    std::snprintf(word, sizeof word, "yellow_card_%c_%d", sideLetter(side), t.unum);
+    announce(word);
+    return;
+  }
+  std::snprintf(word, sizeof word, "red_card_%c_%d", sideLetter(side), t.unum);
+  announce(word);
+  sendOff(slot);
+}
+
+void Referee::sendOff(int slot) {
+  PlayerState& p = m_world.players[slot];
+  p.discarded = true;
+  p.pos = World::waitingSpot(p.side, p.unum);
+  p.vel = Vec2();
+  p.accel = Vec2();
+  p.dashPending = false;
+  if (m_heldBy == slot) m_heldBy = -1;
+}
+
+void Referee::callFault(PlayMode stoppage, const Vec2& spot, PlayMode after, double clearRadius) {
+  m_freeKickSpot = spot;
+  m_afterStoppage = after;
+  m_clearRadius = clearRadius;
+  putBallAt(spot);
+  changeMode(stoppage, true);
+}
+
 bool Referee::onCatch(int slot) {
-  const PlayerState& keeper = m_world.players[slot];
+  if (PlayModes::isPenalty(m_world.mode)) {
+    m_penalty.onCatch(*this, slot);
+    return false;
+  }
+  PlayerState& keeper = m_world.players[slot];
   const int side = keeper.side;
   const Vec2 ball = m_world.ball.pos;
+  m_freeKick.played(slot);
   if (!Placement::inPenaltyArea(ball, side, C::kBallSize)) {
-    m_freeKickSpot = ball;
-    changeMode(bySide(side, PlayMode::CatchFaultL, PlayMode::CatchFaultR), true);
+    callFault(bySide(side, PlayMode::CatchFaultL, PlayMode::CatchFaultR),
+              Placement::outOfPenaltyArea(Placement::onPitch(ball, 0.0), side),
+              bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR), Placement::kClearRadius);
     return false;
   }
   if (m_lastTouchWasKick && m_lastTouch >= 0 && m_lastTouch != slot &&
       m_world.players[m_lastTouch].side == side) {
-    // Indirect free kick at the catch spot, out of the goal area.
-    Vec2 spot = ball;
-    const double goalAreaX = C::kPitchHalfLength - C::kGoalAreaLength;
-    if (std::fabs(spot.x) > goalAreaX && std::fabs(spot.y) < C::kGoalAreaHalfWidth) {
-      spot = {sign(spot.x) * goalAreaX, sign(spot.y) * C::kGoalAreaHalfWidth};
-    }
-    m_freeKickSpot = spot;
-    changeMode(bySide(side, PlayMode::BackPassL, PlayMode::BackPassR), true);
+    keeper.state |= kStateBackPass;
+    callFault(bySide(side, PlayMode::BackPassL, PlayMode::BackPassR), Placement::outOfGoalAreas(ball),
+              bySide(-side, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR),
+              Placement::kClearRadius);
     return false;
   }
   announce(side > 0 ? "goalie_catch_ball_l" : "goalie_catch_ball_r");
@@ -131,14 +280,15 @@ void Referee::analyse() {
   const PlayMode m = m_world.mode;
   if (m == PlayMode::TimeOver) return;
   if (m == PlayMode::BeforeKickOff) {
-    Placement::kickOffPositions(m_world, m_half == 1 ? 1 : -1, true, m_types, m_random);
+    Placement::kickOffPositions(m_world, kickOffSide(m_half), true, m_types, m_random);
     m_prevBall = m_world.ball.pos;
     return;
   }
-  if (PlayModes::isStoppage(m)) {
+  if (PlayModes::isPenalty(m)) {
+    m_penalty.analyse(*this, m_prevBall);
+  } else if (PlayModes::isStoppage(m)) {
     checkStoppage();
-  } else {
-    checkTime();
+  } else if (!checkTime()) {
     if (m_world.mode == PlayMode::PlayOn) checkBallStuck();
     checkSetPlay();
     checkGoalAndOut();
@@ -148,53 +298,71 @@ void Referee::analyse() {
   m_prevBall = m_world.ball.pos;
 }
 
-void Referee::checkTime() {
-  if (m_half == 1 && m_world.time >= m_settings.halfCycles) {
+int Referee::halfEnd(int half) const {
+  if (half <= 2) return half * m_settings.halfCycles;
+  return 2 * m_settings.halfCycles + (half - 2) * m_settings.extraHalfCycles;
+}
+
+bool Referee::checkTime() {
+  if (m_world.time < halfEnd(m_half)) return false;
+  endOfHalf();
+  return true;
+}
+
+// The end of a half: half time, or at the end of normal time and of extra
+// time the result, extra time or the shoot-out.
+void Referee::endOfHalf() {
+  const int lastHalf = 2 + m_settings.extraHalves;
+  const bool decisive = m_half == 2 || m_half >= lastHalf;
+  if (!decisive) {
     announce("half_time");
-    m_half = 2;
+    ++m_half;
     m_waitSteps = 0;
     putBallAt(Vec2());
     changeMode(PlayMode::BeforeKickOff, true);
-  } else if (m_half == 2 && m_world.time >= 2 * m_settings.halfCycles) {
-    announce("time_up");
-    changeMode(PlayMode::TimeOver, true);
-    m_gameOverSteps = 0;
+    return;
   }
+  const bool level = m_world.score[0] == m_world.score[1];
+  const bool extraTime = m_half == 2 && m_settings.extraHalves > 0;
+  const bool goesOn = level && (extraTime || m_settings.shootOutAfterDraw);
+  if (!goesOn) {
+    announce("time_up");
+    endMatch();
+    return;
+  }
+  if (teamMissing()) {
+    announce("time_up_without_a_team");
+    endMatch();
+    return;
+  }
+  if (!extraTime) {
+    m_penalty.begin(*this);
+    return;
+  }
+  // Extra time: the stamina capacity is restored, not the stamina.
+  announce("time_extended");
+  for (PlayerState& p : m_world.players)
+    p.energy.capacity = C::kStaminaCapacity;
+  ++m_half;
+  m_waitSteps = 0;
+  putBallAt(Vec2());
+  changeMode(PlayMode::BeforeKickOff, true);
 }
 
 void Referee::checkStoppage() {
   const PlayMode m = m_world.mode;
   const bool goal = m == PlayMode::AfterGoalL || m == PlayMode::AfterGoalR;
   const int wait = goal ? C::kGoalStoppage : C::kFaultStoppage;
+  if (!goal && m_modeSteps > wait - 5) {
+    Placement::clearFromBall(m_world, PlayModes::side(m), m_types, m_clearRadius);
+  }
   if (m_modeSteps <= wait) return;
-  switch (m) {
-  case PlayMode::AfterGoalL:
-    kickOff(-1);
-    break;
-  case PlayMode::AfterGoalR:
-    kickOff(1);
-    break;
-  case PlayMode::CatchFaultL:
-  case PlayMode::CatchFaultR: {
-    const int fouled = m == PlayMode::CatchFaultL ? -1 : 1;
-    Vec2 spot = m_freeKickSpot;
-    if (Placement::inPenaltyArea(spot, -fouled, 0.0)) {
-      spot.x = fouled * (C::kPitchHalfLength - C::kPenaltyAreaLength);
-    }
-    putBallAt(spot);
-    changeMode(bySide(fouled, PlayMode::FreeKickL, PlayMode::FreeKickR), true);
-    break;
+  if (goal) {
+    kickOff(m == PlayMode::AfterGoalL ? -1 : 1, false);
+    return;
   }
-  case PlayMode::BackPassL:
-  case PlayMode::BackPassR: {
-    const int fouled = m == PlayMode::BackPassL ? -1 : 1;
-    putBallAt(m_freeKickSpot);
-    changeMode(bySide(fouled, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR), true);
-    break;
-  }
-  default:
-    break;
-  }
+  putBallAt(m_freeKickSpot);
+  changeMode(m_afterStoppage, true);
 }
 
 void Referee::checkBallStuck() {
@@ -220,9 +388,7 @@ void Referee::checkSetPlay() {
 }
 
 void Referee::dropBall() {
-  Vec2 pos = m_world.ball.pos;
-  pos.x = AngleMath::clamp(pos.x, -C::kPitchHalfLength, C::kPitchHalfLength);
-  pos.y = AngleMath::clamp(pos.y, -C::kPitchHalfWidth, C::kPitchHalfWidth);
+  Vec2 pos = Placement::onPitch(m_world.ball.pos, 0.0);
   for (int side = -1; side <= 1; side += 2) {
     if (Placement::inPenaltyArea(pos, side, 0.0)) {
       pos = {-side * (C::kPitchHalfLength - C::kPenaltyAreaLength),
@@ -232,6 +398,8 @@ void Referee::dropBall() {
   putBallAt(pos);
   m_lastTouch = -1;
   m_lastTouchWasKick = false;
+  m_offside.clear();
+  m_freeKick.clear();
   announce("drop_ball");
   Placement::clearFromBall(m_world, 0, m_types);
   changeMode(PlayMode::PlayOn, true);
@@ -243,6 +411,7 @@ void Referee::awardOut(PlayMode mode, const Vec2& ballPos) {
 }
 
 void Referee::checkGoalAndOut() {
+  if (m_heldBy >= 0) return;
   const Vec2 prev = m_prevBall;
   const Vec2 cur = m_world.ball.pos;
   const double goalLine = C::kPitchHalfLength + C::kBallSize;
@@ -255,7 +424,7 @@ void Referee::checkGoalAndOut() {
       const int team = World::teamIndex(scorer);
       ++m_world.score[team];
       char word[32];
-      std::snprintf(word, sizeof word, "goal_%c_%d", scorer > 0 ? 'l' : 'r', m_world.score[team]);
+      std::snprintf(word, sizeof word, "goal_%c_%d", sideLetter(scorer), m_world.score[team]);
       announce(word);
       m_world.ball.vel = Vec2();
       m_world.ball.accel = Vec2();
@@ -323,24 +492,38 @@ void Referee::autoMode() {
     return;
   }
   if (m != PlayMode::BeforeKickOff) return;
-  if (m_half == 2) {
-    if (++m_waitSteps >= C::kKickOffWait) kickOff(-1);
+  if (m_half >= 2) {
+    if (++m_waitSteps >= C::kKickOffWait) kickOff(kickOffSide(m_half), m_half == 2);
     return;
   }
   if (!m_registered) return;
   ++m_waitSteps;
   m_completeSteps = teamsComplete() ? m_completeSteps + 1 : 0;
   const bool waited = m_settings.kickoffWait >= 0 && m_waitSteps >= m_settings.kickoffWait;
-  if (m_completeSteps >= C::kKickOffWait || waited) kickOff(1);
+  if (m_completeSteps < C::kKickOffWait && !waited) return;
+  if (!m_settings.startWithShootOut) {
+    kickOff(1, true);
+    return;
+  }
+  // Straight into the shoot-out, with the types and stamina of a kick-off.
+  assignTypes();
+  m_typesAssigned = true;
+  for (PlayerState& p : m_world.players) {
+    if (p.enabled) Stamina::fullRecovery(p.energy, m_types.at(p.type));
+  }
+  m_penalty.begin(*this);
 }
 
-void Referee::kickOff(int side) {
+void Referee::kickOff(int side, bool startOfHalf) {
   if (!m_typesAssigned) {
     assignTypes();
     m_typesAssigned = true;
   }
-  for (PlayerState& p : m_world.players) {
-    if (p.enabled) Stamina::fullRecovery(p.energy, m_types.at(p.type));
+  // The players recover fully when a normal half begins, not after a goal.
+  if (startOfHalf) {
+    for (PlayerState& p : m_world.players) {
+      if (p.enabled) Stamina::fullRecovery(p.energy, m_types.at(p.type));
+    }
   }
   putBallAt(Vec2());
   m_lastTouch = -1;

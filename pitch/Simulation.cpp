@@ -30,7 +30,33 @@ Referee::Settings refereeSettings(const PitchOptions& options) {
   Referee::Settings s;
   s.halfCycles = options.halfCycles;
   s.kickoffWait = options.kickoffWait;
+  s.extraHalves = options.extraHalves;
+  s.extraHalfCycles = options.extraHalfLength();
+  s.shootOutAfterDraw = options.shootOutAfterDraw;
+  s.startWithShootOut = options.startWithShootOut;
+  s.byChance = !options.noNoise;
+  s.penalties.maxExtraKicks = options.penExtraKicks;
   return s;
+}
+
+// What a player sent off may still do: nothing that acts on the field or
+// speaks to it.
+bool allowedWhenSentOff(CommandKind kind) {
+  switch (kind) {
+  case CommandKind::ChangeView:
+  case CommandKind::SenseBody:
+  case CommandKind::Score:
+  case CommandKind::Bye:
+  case CommandKind::Done:
+  case CommandKind::Ear:
+  case CommandKind::Clang:
+  case CommandKind::Compression:
+  case CommandKind::SynchSee:
+  case CommandKind::GaussianSee:
+    return true;
+  default:
+    return false;
+  }
 }
 
 } // namespace
@@ -104,6 +130,10 @@ int Simulation::rejoin(const char* team, int unum, JoinError& error) {
     if (std::strcmp(m_world.teamName[t], team) != 0 || unum < 1 || unum > 11) continue;
     const int slot = t * 11 + unum - 1;
     if (!m_world.players[slot].enabled) break;
+    if (m_world.players[slot].discarded) {
+      error = JoinError::RedCarded;
+      return -1;
+    }
     error = JoinError::None;
     return slot;
   }
@@ -120,13 +150,12 @@ void Simulation::leave(int slot) {
 }
 
 bool Simulation::ballKickMode() const {
-  const PlayMode m = m_world.mode;
-  return m != PlayMode::BeforeKickOff && m != PlayMode::TimeOver && !PlayModes::isStoppage(m);
+  return PlayModes::allowsKick(m_world.mode);
 }
 
 void Simulation::execute(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
-  if (!p.enabled) return;
+  if (!p.enabled || (p.discarded && !allowedWhenSentOff(c.kind))) return;
   const PlayerType& type = m_types.at(p.type);
   switch (c.kind) {
   case CommandKind::Dash:
@@ -134,6 +163,8 @@ void Simulation::execute(int slot, const Command& c) {
     p.primaryUsed = true;
     p.dashPending = true;
     p.dash = {c.a, c.b, c.c, c.d};
+    p.dashTime = m_world.time;
+    m_referee.onDash(slot);
     return;
   case CommandKind::Turn:
     if (p.primaryUsed) return;
@@ -234,6 +265,7 @@ void Simulation::doKick(int slot, const Command& c) {
   if (!ballKickMode() || !BallActions::kickable(p, type, m_world.ball)) {
     // The server logs a failed kick as a kick that faulted.
     p.state |= kStateKick | kStateKickFault;
+    if (ballKickMode()) m_referee.onKickFailed(slot);
     return;
   }
   m_world.ball.accel += BallActions::kickAccel(p, type, m_world.ball, c.a, c.b, noise());
@@ -246,7 +278,7 @@ void Simulation::doCatch(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
   if (p.primaryUsed) return;
   p.primaryUsed = true;
-  if (!p.goalie || p.catchBan > 0 || m_world.mode != PlayMode::PlayOn) {
+  if (!p.goalie || p.catchBan > 0 || !PlayModes::isLive(m_world.mode)) {
     p.state |= kStateCatchFault;
     return;
   }
@@ -298,17 +330,19 @@ void Simulation::doTackle(int slot, const Command& c) {
   p.primaryUsed = true;
   ++p.count.tackle;
   p.tackleFreeze = C::kTackleCycles;
-  const double fail = BallActions::tackleFailProbability(p, m_world.ball);
+  const bool intentional = c.flag;
+  const double fail = BallActions::tackleFailProbability(p, m_world.ball, intentional);
   const bool success = m_noNoise ? fail < 0.5 : m_random.decide(1.0 - fail);
   if (fail >= 1.0 || !success) {
     p.state |= kStateTackleFault;
+    if (ballKickMode()) m_referee.onKickFailed(slot);
     return;
   }
   p.state |= kStateTackle;
   if (!ballKickMode()) return;
   m_world.ball.accel +=
       BallActions::tackleAccel(p, m_types.at(p.type), m_world.ball, c.a, fail, noise());
-  m_referee.onKick(slot);
+  m_referee.onTackle(slot, intentional);
 }
 
 void Simulation::doPointTo(int slot, const Command& c) {
@@ -402,7 +436,7 @@ void Simulation::beginStep() {
   }
 }
 
-void Simulation::moveAll() {
+int Simulation::moveAll() {
   const int held = m_referee.heldBy();
   MovingBody body;
   if (held < 0) {
@@ -415,7 +449,7 @@ void Simulation::moveAll() {
     m_world.ball.accel = body.accel;
   }
   for (PlayerState& p : m_world.players) {
-    if (!p.enabled) continue;
+    if (!p.onField()) continue;
     p.body = p.bodyNext;
     p.neck = p.neckNext;
     const PlayerType& t = m_types.at(p.type);
@@ -428,8 +462,8 @@ void Simulation::moveAll() {
     p.accel = body.accel;
   }
   const int toucher = Collisions::resolve(m_world, m_types, held, m_random, true);
-  if (toucher >= 0) m_referee.onTouch(toucher);
   placeHeldBall();
+  return toucher;
 }
 
 void Simulation::placeHeldBall() {
@@ -457,7 +491,8 @@ void Simulation::step() {
     m_referee.analyse();
   } else if (PlayModes::isStoppage(mode)) {
     m_referee.releaseBall();
-    moveAll();
+    const int toucher = moveAll();
+    if (toucher >= 0) m_referee.onTouch(toucher);
     ++m_world.stoppage;
     m_referee.analyse();
     if (m_world.mode != mode) {
@@ -467,9 +502,10 @@ void Simulation::step() {
   } else if (mode == PlayMode::TimeOver) {
     ++m_world.stoppage;
   } else {
-    moveAll();
+    const int toucher = moveAll();
     ++m_world.time;
     m_world.stoppage = 0;
+    if (toucher >= 0) m_referee.onTouch(toucher);
     m_referee.analyse();
   }
   endStep();

@@ -28,6 +28,7 @@ enum class JoinError {
   NoMorePlayer,
   NoSuchPlayer,
   ReconnectWhilePlayOn,
+  RedCarded,
 };
 
 class Simulation {
@@ -78,7 +79,8 @@ private:
   int teamSideOf(int slot, const Command& c) const;
   bool ballKickMode() const;
   void beginStep();
-  void moveAll();
+  // Moves ball and players; returns the last player who touched the ball.
+  int moveAll();
   void placeHeldBall();
   void endStep();
 

@@ -49,7 +49,7 @@ void VisualSensor::observe(const World& world, int observer, PitchRandom& random
   addObject(world, me, SeenKind::Ball, 0, world.ball.pos, world.ball.vel, kQuantizeStep, out);
   for (int i = 0; i < World::kPlayers; ++i) {
     const PlayerState& other = world.players[i];
-    if (i == observer || !other.enabled) continue;
+    if (i == observer || !other.onField()) continue;
     const int before = out.count;
     addObject(world, me, SeenKind::Player, i, other.pos, other.vel, kQuantizeStep, out);
     if (out.count > before) fillPlayer(world, me, other, random, out.entries[out.count - 1]);

@@ -54,11 +54,17 @@ enum PlayerStateBits : unsigned {
   kStateCatchFault = 0x20,
   kStateBallToPlayer = 0x40,
   kStatePlayerToBall = 0x80,
+  kStateDiscarded = 0x100,
   kStateBallCollide = 0x400,
   kStatePlayerCollide = 0x800,
   kStateTackle = 0x1000,
   kStateTackleFault = 0x2000,
+  kStateBackPass = 0x4000,
+  kStateFreeKickFault = 0x8000,
   kStatePostCollide = 0x10000,
+  kStateFoulCharged = 0x20000,
+  kStateYellowCard = 0x40000,
+  kStateRedCard = 0x80000,
 };
 
 struct PlayerState {
@@ -67,6 +73,9 @@ struct PlayerState {
   int unum = 0;
   bool goalie = false;
   int type = 0;
+  // Sent off by a red card: off the field, commands ignored, still served.
+  bool discarded = false;
+  int yellowCards = 0;
 
   Vec2 pos;
   Vec2 vel;
@@ -86,6 +95,7 @@ struct PlayerState {
   bool neckUsed = false;
   bool dashPending = false;
   DashLegs dash;
+  int dashTime = -100; // cycle of the last accepted dash
   int tackleFreeze = 0;
   int catchBan = 0;
   int goalieMoves = 0;
@@ -103,6 +113,9 @@ struct PlayerState {
   PlayerCounters count;
   unsigned state = 0;
   bool collided = false;
+
+  // Connected and taking part in play.
+  bool onField() const { return enabled && !discarded; }
 };
 
 struct World {
@@ -113,6 +126,10 @@ struct World {
   PlayerState players[kPlayers];
   char teamName[2][kTeamNameMax + 1] = {{0}, {0}}; // [0] left, [1] right
   int score[2] = {0, 0};
+  // The penalty shoot-out's goals and misses per team, once it has begun.
+  bool shootOut = false;
+  int penScored[2] = {0, 0};
+  int penMissed[2] = {0, 0};
   PlayMode mode = PlayMode::BeforeKickOff;
   int time = 0;
   int stoppage = 0;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,10 +75,17 @@ public:
     }
   }
   // Steps until the play mode is `mode` (at most `limit` steps); true if reached.
-  bool stepUntil(pitch::PlayMode mode, int limit) {
-    for (int i = 0; i < limit && world().mode != mode; ++i)
+  bool stepUntil(pitch::PlayMode mode, int limit) { return stepUntilAny({mode}, limit); }
+  bool stepUntilAny(std::initializer_list<pitch::PlayMode> modes, int limit) {
+    auto reached = [&] {
+      for (pitch::PlayMode m : modes) {
+        if (world().mode == m) return true;
+      }
+      return false;
+    };
+    for (int i = 0; i < limit && !reached(); ++i)
       steps(1);
-    return world().mode == mode;
+    return reached();
   }
 
   pitch::World& world() { return m_sim->world(); }

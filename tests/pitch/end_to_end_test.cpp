@@ -34,6 +34,8 @@ PitchOptions fastOptions(const std::string& log) {
   o.stepMs = 20;
   o.halfCycles = 20;
   o.kickoffWait = 15;
+  o.extraHalves = 0; // a draw ends the match
+  o.shootOutAfterDraw = false;
   o.noNoise = true;
   o.seed = 5;
   o.logPath = log;

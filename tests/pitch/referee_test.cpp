@@ -25,6 +25,9 @@ protected:
     o.seed = 3;
     o.halfCycles = halfCycles;
     o.kickoffWait = kickoffWait;
+    // A draw ends the match here; extra time has tests of its own.
+    o.extraHalves = 0;
+    o.shootOutAfterDraw = false;
     o.logPath.clear();
     sim = std::make_unique<Simulation>(o, out);
   }
