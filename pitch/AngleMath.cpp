@@ -30,10 +30,13 @@ double AngleMath::clamp(double v, double lo, double hi) {
 }
 
 int AngleMath::rintToInt(double v) {
-  return static_cast<int>(std::nearbyint(v));
+  return truncToInt(std::nearbyint(v));
 }
 
 int AngleMath::truncToInt(double v) {
+  // Values beyond an int (or NaN) cannot come from sound state; keep the
+  // conversion defined anyway.
+  if (!(v > -2e9 && v < 2e9)) return 0;
   return static_cast<int>(v);
 }
 

@@ -115,6 +115,13 @@ private:
   const char* m_end;
 };
 
+// A number that must become an integer: cut to a range any int holds.
+int boundedInt(double v) {
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return static_cast<int>(v);
+}
+
 void setText(Command& c, const char* s, std::size_t n) {
   c.textLen = static_cast<int>(n);
   const std::size_t keep = n > static_cast<std::size_t>(Command::kTextMax) ? Command::kTextMax : n;
@@ -280,7 +287,9 @@ bool parseOne(Cursor& cur, Command& c) {
   }
   if (is("compression")) {
     c.kind = CommandKind::Compression;
-    return parseNumbers(cur, c, 1);
+    if (!parseNumbers(cur, c, 1)) return false;
+    c.a = boundedInt(c.a);
+    return true;
   }
   if (is("tackle")) {
     c.kind = CommandKind::Tackle;
@@ -316,7 +325,7 @@ bool parseOne(Cursor& cur, Command& c) {
     c.kind = CommandKind::AttentionTo;
     double unum = 0;
     if (!parseTeamRef(cur, c) || !cur.number(unum)) return false;
-    c.unum = static_cast<int>(unum);
+    c.unum = boundedInt(unum);
     return cur.expect(')');
   }
   if (is("ear")) {
@@ -325,8 +334,13 @@ bool parseOne(Cursor& cur, Command& c) {
   }
   if (is("clang")) {
     c.kind = CommandKind::Clang;
-    return cur.expect('(') && cur.wordIs("ver") && cur.number(c.a) && cur.number(c.b) &&
-           cur.expect(')') && cur.expect(')');
+    if (!cur.expect('(') || !cur.wordIs("ver") || !cur.number(c.a) || !cur.number(c.b) ||
+        !cur.expect(')') || !cur.expect(')')) {
+      return false;
+    }
+    c.a = boundedInt(c.a);
+    c.b = boundedInt(c.b);
+    return true;
   }
   const struct {
     const char* word;

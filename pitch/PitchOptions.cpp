@@ -28,7 +28,8 @@ int PitchOptions::extraHalfLength() const {
 const char* PitchOptions::usage() {
   return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
          "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
-         "             [--no-shoot-out] [--shoot-out] [--pen-extra-kicks N] [--log FILE] [-h]\n"
+         "             [--no-shoot-out] [--shoot-out] [--pen-extra-kicks N] [--left-team NAME]\n"
+         "             [--log FILE] [-h]\n"
          "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
          "  --half-cycles N   cycles of one half (default 3000)\n"
          "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
@@ -42,6 +43,7 @@ const char* PitchOptions::usage() {
          "  --no-shoot-out    a match still level after extra time ends as a draw\n"
          "  --shoot-out       start with the penalty shoot-out instead of a kick-off\n"
          "  --pen-extra-kicks N  shoot-out kicks each after the first five (default 5)\n"
+         "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
          "  --log FILE        game log path (default pitch.rcg)\n"
          "  -h                this help\n";
 }
@@ -70,8 +72,8 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       halfCycles = static_cast<int>(v);
       ++i;
     } else if (std::strcmp(arg, "--step-ms") == 0) {
-      if (!parseInt(value, 5, 10000, v)) {
-        error = "--step-ms needs a cycle length of 5..10000 ms";
+      if (!parseInt(value, 1, 10000, v)) {
+        error = "--step-ms needs a cycle length of 1..10000 ms";
         return false;
       }
       stepMs = static_cast<int>(v);
@@ -115,6 +117,13 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
         return false;
       }
       penExtraKicks = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--left-team") == 0) {
+      if (value == nullptr || *value == '\0' || std::strlen(value) > 15) {
+        error = "--left-team needs a team name of 1..15 characters";
+        return false;
+      }
+      leftTeam = value;
       ++i;
     } else if (std::strcmp(arg, "--log") == 0) {
       if (value == nullptr || *value == '\0') {

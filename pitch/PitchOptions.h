@@ -22,6 +22,7 @@ struct PitchOptions {
   bool startWithShootOut = false;
   int penExtraKicks = 5; // kicks each beyond the first five
   std::string logPath = "pitch.rcg";
+  std::string leftTeam; // empty: the first team to register plays on the left
   std::string bindAddress = "127.0.0.1";
   bool help = false;
 

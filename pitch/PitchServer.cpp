@@ -81,6 +81,11 @@ void PitchServer::runDueEvents(std::int64_t now) {
     const std::int64_t step = nextStepUs();
     const std::int64_t visual = nextVisualUs();
     if (step <= now && step <= visual) {
+      // A step that starts more than half a step late means the machine
+      // cannot keep up with this cycle length.
+      const std::int64_t late = now - step;
+      if (late * 2 > m_stepUs) ++m_stats.lateSteps;
+      if (late > m_stats.maxLateUs) m_stats.maxLateUs = late;
       ++m_steps;
       m_sim.step();
       m_sim.sendSenseBodies();
@@ -99,7 +104,9 @@ void PitchServer::waitForTraffic(std::int64_t now, std::int64_t deadline) {
   std::int64_t until = nextStepUs();
   if (nextVisualUs() < until) until = nextVisualUs();
   if (deadline < until) until = deadline;
-  const int timeoutMs = until > now ? static_cast<int>((until - now + 999) / 1000) : 0;
+  const std::int64_t waitUs = until > now ? until - now : 0;
+  const timespec timeout{static_cast<time_t>(waitUs / 1000000),
+                         static_cast<long>(waitUs % 1000000) * 1000};
   pollfd fds[World::kPlayers + 1];
   int slots[World::kPlayers + 1];
   int n = 0;
@@ -110,7 +117,7 @@ void PitchServer::waitForTraffic(std::int64_t now, std::int64_t deadline) {
     fds[n] = {m_players[i].fd(), POLLIN, 0};
     slots[n++] = i;
   }
-  if (::poll(fds, static_cast<nfds_t>(n), timeoutMs) <= 0) return;
+  if (::ppoll(fds, static_cast<nfds_t>(n), &timeout, nullptr) <= 0) return;
   for (int k = 0; k < n; ++k) {
     if ((fds[k].revents & (POLLIN | POLLERR)) == 0) continue;
     if (slots[k] < 0) {
@@ -216,6 +223,11 @@ void PitchServer::readPlayerSocket(int slot) {
     sockaddr_in from{};
     const ssize_t n = m_players[slot].receive(m_datagram, kDatagramMax, from);
     if (n < 0) return;
+    // The socket is connected to its player; anything else is dropped.
+    if (from.sin_port != m_peers[slot].sin_port ||
+        from.sin_addr.s_addr != m_peers[slot].sin_addr.s_addr) {
+      continue;
+    }
     const bool truncated = static_cast<std::size_t>(n) > kDatagramMax;
     const std::size_t len = truncated ? kDatagramMax : static_cast<std::size_t>(n);
     m_datagram[len] = '\0';
@@ -250,6 +262,16 @@ void PitchServer::endMatch() {
   if (m_ended) return;
   m_ended = true;
   m_sim.finishLog();
+}
+
+PitchServer::Stats PitchServer::stats() const {
+  Stats s = m_stats;
+  s.steps = m_steps;
+  s.wallUs = nowUs() - m_startUs;
+  for (const PlayerState& p : m_sim.world().players) {
+    s.refused[World::teamIndex(p.side)] += p.refusedPrimary;
+  }
+  return s;
 }
 
 } // namespace pitch

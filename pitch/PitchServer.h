@@ -15,12 +15,24 @@
 // monotonic clock: datagrams are read as they arrive and executed at once,
 // the simulation steps every --step-ms, sense_body and hear follow each
 // step, visual ticks come every 3/8 of a step on the receive grid of a tenth
-// of a step. Registrations arrive on the init port; every player then talks
-// to its own socket. Single-threaded.
+// of a step (waits have microsecond resolution, so cycles of a few
+// milliseconds keep their shape). Registrations arrive on the init port;
+// every player then talks to its own socket. Single-threaded.
 namespace pitch {
 
 class PitchServer : public Outbox {
 public:
+  // How well the pitch and its players kept up with the cycle.
+  struct Stats {
+    std::int64_t steps = 0;
+    std::int64_t wallUs = 0;
+    std::int64_t lateSteps = 0; // steps begun more than half a step late
+    std::int64_t maxLateUs = 0;
+    // Primary commands refused because one had been taken in the cycle
+    // already: with players that send one a cycle, commands that came late.
+    int refused[2] = {0, 0};
+  };
+
   explicit PitchServer(const PitchOptions& options);
 
   // Binds the init port and opens the game log; false with a message.
@@ -35,6 +47,7 @@ public:
   bool ended() const { return m_ended; }
 
   Simulation& simulation() { return m_sim; }
+  Stats stats() const;
 
   void send(int slot, const char* text, std::size_t len) override;
 
@@ -65,6 +78,7 @@ private:
   std::int64_t m_steps = 0;
   std::int64_t m_visualTicks = 0;
   bool m_ended = false;
+  Stats m_stats;
   char m_datagram[8192 + 1];
   CommandParser::Result m_parsed;
 };

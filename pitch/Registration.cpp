@@ -112,7 +112,7 @@ Registration parseReconnect(Scan& s) {
   if (!readTeam(s, r, error)) return fail(error);
   double unum = 0.0;
   if (!readNumber(s, unum) || !s.lit(")")) return fail("(error illegal_command_form)");
-  r.unum = static_cast<int>(unum);
+  r.unum = unum >= 1.0 && unum <= 11.0 ? static_cast<int>(unum) : 0;
   return r;
 }
 

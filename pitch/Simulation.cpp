@@ -84,7 +84,14 @@ int Simulation::join(const char* team, bool goalie, JoinError& error) {
   for (int k = 0; k < 2 && t < 0; ++k) {
     if (std::strcmp(m_world.teamName[k], team) == 0) t = k;
   }
-  for (int k = 0; k < 2 && t < 0; ++k) {
+  // A team named for the left side gets it whenever it comes; the others
+  // take the right.
+  const std::string& left = m_options.leftTeam;
+  if (t < 0 && !left.empty()) {
+    const int k = left == team ? 0 : 1;
+    if (m_world.teamName[k][0] == '\0') t = k;
+  }
+  for (int k = 0; k < 2 && t < 0 && left.empty(); ++k) {
     if (m_world.teamName[k][0] == '\0') t = k;
   }
   if (t < 0) {
@@ -149,6 +156,15 @@ void Simulation::leave(int slot) {
   m_world.resetSlot(slot);
 }
 
+bool Simulation::takePrimary(PlayerState& p) {
+  if (p.primaryUsed) {
+    if (p.tackleFreeze == 0) ++p.refusedPrimary;
+    return false;
+  }
+  p.primaryUsed = true;
+  return true;
+}
+
 bool Simulation::ballKickMode() const {
   return PlayModes::allowsKick(m_world.mode);
 }
@@ -159,16 +175,14 @@ void Simulation::execute(int slot, const Command& c) {
   const PlayerType& type = m_types.at(p.type);
   switch (c.kind) {
   case CommandKind::Dash:
-    if (p.primaryUsed) return;
-    p.primaryUsed = true;
+    if (!takePrimary(p)) return;
     p.dashPending = true;
     p.dash = {c.a, c.b, c.c, c.d};
     p.dashTime = m_world.time;
     m_referee.onDash(slot);
     return;
   case CommandKind::Turn:
-    if (p.primaryUsed) return;
-    p.primaryUsed = true;
+    if (!takePrimary(p)) return;
     p.bodyNext = BodyActions::turnedBody(p, type, c.a, noise());
     ++p.count.turn;
     return;
@@ -259,8 +273,7 @@ void Simulation::execute(int slot, const Command& c) {
 
 void Simulation::doKick(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
-  if (p.primaryUsed) return;
-  p.primaryUsed = true;
+  if (!takePrimary(p)) return;
   const PlayerType& type = m_types.at(p.type);
   if (!ballKickMode() || !BallActions::kickable(p, type, m_world.ball)) {
     // The server logs a failed kick as a kick that faulted.
@@ -276,8 +289,7 @@ void Simulation::doKick(int slot, const Command& c) {
 
 void Simulation::doCatch(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
-  if (p.primaryUsed) return;
-  p.primaryUsed = true;
+  if (!takePrimary(p)) return;
   if (!p.goalie || p.catchBan > 0 || !PlayModes::isLive(m_world.mode)) {
     p.state |= kStateCatchFault;
     return;
@@ -302,13 +314,13 @@ void Simulation::doCatch(int slot, const Command& c) {
 
 void Simulation::doMove(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
-  if (p.primaryUsed || !m_referee.moveAllowed(slot)) return;
+  if (!m_referee.moveAllowed(slot)) return;
   const bool keeperMove = m_referee.heldBy() == slot;
-  if (keeperMove && p.goalieMoves >= C::kGoalieMaxMoves) {
+  if (keeperMove && p.goalieMoves >= C::kGoalieMaxMoves && !p.primaryUsed) {
     reply(slot, "(error too_many_moves)");
     return;
   }
-  p.primaryUsed = true;
+  if (!takePrimary(p)) return;
   if (m_world.mode == PlayMode::BeforeKickOff && c.a >= -m_types.at(p.type).playerSize) {
     reply(slot, "(warning moving_to_opponent_field)");
   }
@@ -326,8 +338,7 @@ void Simulation::doMove(int slot, const Command& c) {
 
 void Simulation::doTackle(int slot, const Command& c) {
   PlayerState& p = m_world.players[slot];
-  if (p.primaryUsed) return;
-  p.primaryUsed = true;
+  if (!takePrimary(p)) return;
   ++p.count.tackle;
   p.tackleFreeze = C::kTackleCycles;
   const bool intentional = c.flag;

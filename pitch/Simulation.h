@@ -78,6 +78,8 @@ private:
   void doEar(int slot, const Command& c);
   int teamSideOf(int slot, const Command& c) const;
   bool ballKickMode() const;
+  // Takes the cycle's slot of primary commands; false (and counted) if taken.
+  static bool takePrimary(PlayerState& p);
   void beginStep();
   // Moves ball and players; returns the last player who touched the ball.
   int moveAll();

@@ -111,6 +111,9 @@ struct PlayerState {
   double hearCapOpp = 1.0;
 
   PlayerCounters count;
+  // Primary commands refused because the cycle's slot was taken already
+  // (not while a tackle freezes the player); the pitch's measure of holes.
+  int refusedPrimary = 0;
   unsigned state = 0;
   bool collided = false;
 

@@ -46,5 +46,11 @@ int main(int argc, char** argv) {
               server.port(), options.stepMs, options.halfCycles);
   std::fflush(stdout);
   server.run(&g_stop);
+  // How well everybody kept up: tools that run many matches read this line.
+  const pitch::PitchServer::Stats s = server.stats();
+  std::printf("pitch: %lld cycles in %.1f s; %lld steps late by over half a cycle (worst %.1f ms);"
+              " primary commands refused as second in their cycle: left %d, right %d\n",
+              static_cast<long long>(s.steps), s.wallUs / 1e6, static_cast<long long>(s.lateSteps),
+              s.maxLateUs / 1e3, s.refused[0], s.refused[1]);
   return 0;
 }

@@ -223,6 +223,23 @@ TEST(PitchEndToEnd, AnswersGarbageAndRefusalsLikeTheServer) {
   twelfth.drain();
   EXPECT_TRUE(twelfth.has("(error no_more_player_or_goalie_or_illegal_client_version)"));
 
+  // Nobody acts for another player: Bravo's player sends a move to the
+  // socket of Alpha's goalkeeper, and a stranger tries to take his place.
+  second.drain();
+  ASSERT_NE(player.serverPort, 0);
+  const Vec2 keeperAt = server.simulation().world().players[0].pos;
+  const Vec2 bravoAt = server.simulation().world().players[11].pos;
+  second.sendTo(player.serverPort, "(move -20 -20)");
+  stranger.sendTo(player.serverPort, "(move -30 -30)");
+  UdpTestClient thief;
+  thief.sendTo(port, "(reconnect Alpha 1e300)");
+  server.runFor(30);
+  thief.drain();
+  EXPECT_TRUE(thief.has("(error no_such_team_or_player)"));
+  EXPECT_NEAR(server.simulation().world().players[0].pos.x, keeperAt.x, 1e-12);
+  EXPECT_NEAR(server.simulation().world().players[0].pos.y, keeperAt.y, 1e-12);
+  EXPECT_NEAR(server.simulation().world().players[11].pos.x, bravoAt.x, 1e-12);
+
   player.inbox.clear();
   // A registered player talking to the init port.
   player.sendTo(port, "(dash 10)");
@@ -236,12 +253,15 @@ TEST(PitchEndToEnd, AnswersGarbageAndRefusalsLikeTheServer) {
   player.send("(say \"this message is too long\")");
   player.send("(ear (on Nobody))");
   player.send("(score)");
+  player.send("(attentionto our 1e300)(compression 1e300)(clang (ver 1e300 -1e300))");
   server.runFor(60);
   player.drain();
   EXPECT_TRUE(player.has("(error only_init_allowed_on_init_port)"));
   EXPECT_TRUE(player.has("(warning message_not_null_terminated)"));
   EXPECT_TRUE(player.has("(error no team with name Nobody)"));
   EXPECT_TRUE(player.has("(score 0 0 0)"));
+  EXPECT_TRUE(player.has("(ok compression 1000000000)"));
+  EXPECT_TRUE(player.has("(ok clang (ver 1000000000 -1000000000))"));
   int illegal = 0;
   for (const Received& r : player.inbox) {
     if (r.text == "(error illegal_command_form)") ++illegal;

@@ -1,0 +1,138 @@
+#include "tools/series/SeriesOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace series {
+
+namespace {
+
+bool parseInt(const char* text, long lo, long hi, long& out) {
+  if (text == nullptr || *text == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// Team names the pitch accepts: 1..15 letters, digits and _ + -.
+bool validName(const char* name) {
+  const std::size_t n = std::strlen(name);
+  if (n == 0 || n > 15) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = name[i];
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '+' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+const char* SeriesOptions::usage() {
+  return "usage: series -a COMMAND -b COMMAND [-n MATCHES] [-j PARALLEL] [--half-cycles N]\n"
+         "              [--step-ms N] [--seed N] [--name-a NAME] [--name-b NAME]\n"
+         "              [--pitch PROGRAM] [--out DIR] [-h]\n"
+         "Plays a series of matches of side A against side B on the practice pitch, sides\n"
+         "swapped every match, and tells whether A is better or worse than B.\n"
+         "  -a COMMAND        shell command that starts side A (the candidate)\n"
+         "  -b COMMAND        shell command that starts side B (the baseline)\n"
+         "                    placeholders: {host} {port} {team} {dir}; with {unum} the\n"
+         "                    command starts one player and runs for numbers 1 to 11\n"
+         "  -n MATCHES        matches to play (default 20)\n"
+         "  -j PARALLEL       matches at once (default: the number of cores)\n"
+         "  --half-cycles N   cycles of a half (default 3000)\n"
+         "  --step-ms N       cycle length in ms (default 10)\n"
+         "  --seed N          seed of the first match, the next ones count up\n"
+         "                    (default: from the clock)\n"
+         "  --name-a NAME     team name of side A (default TeamA)\n"
+         "  --name-b NAME     team name of side B (default TeamB)\n"
+         "  --pitch PROGRAM   the practice pitch (default: the one built with this program)\n"
+         "  --out DIR         where game logs and the summary go\n"
+         "                    (default matches/series-DATE-TIME)\n"
+         "  -h                this help\n";
+}
+
+bool SeriesOptions::parse(int argc, const char* const* argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    long v = 0;
+    if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+      help = true;
+      continue;
+    }
+    if (value == nullptr) {
+      error = std::string(arg) + " needs a value";
+      return false;
+    }
+    ++i;
+    if (std::strcmp(arg, "-a") == 0 || std::strcmp(arg, "-b") == 0) {
+      if (*value == '\0') {
+        error = std::string(arg) + " needs a command";
+        return false;
+      }
+      (arg[1] == 'a' ? commandA : commandB) = TeamCommand(value);
+    } else if (std::strcmp(arg, "-n") == 0) {
+      if (!parseInt(value, 1, 100000, v)) {
+        error = "-n needs a number of matches 1..100000";
+        return false;
+      }
+      matches = static_cast<int>(v);
+    } else if (std::strcmp(arg, "-j") == 0) {
+      if (!parseInt(value, 1, 64, v)) {
+        error = "-j needs a number of matches at once 1..64";
+        return false;
+      }
+      parallel = static_cast<int>(v);
+    } else if (std::strcmp(arg, "--half-cycles") == 0) {
+      if (!parseInt(value, 1, 1000000, v)) {
+        error = "--half-cycles needs a number of cycles 1..1000000";
+        return false;
+      }
+      halfCycles = static_cast<int>(v);
+    } else if (std::strcmp(arg, "--step-ms") == 0) {
+      if (!parseInt(value, 1, 10000, v)) {
+        error = "--step-ms needs a cycle length of 1..10000 ms";
+        return false;
+      }
+      stepMs = static_cast<int>(v);
+    } else if (std::strcmp(arg, "--seed") == 0) {
+      if (!parseInt(value, 0, 4000000000L, v)) {
+        error = "--seed needs a number 0..4000000000";
+        return false;
+      }
+      seed = static_cast<std::uint32_t>(v);
+      seedGiven = true;
+    } else if (std::strcmp(arg, "--name-a") == 0 || std::strcmp(arg, "--name-b") == 0) {
+      if (!validName(value)) {
+        error = std::string(arg) + " needs 1..15 letters, digits, _, + or -";
+        return false;
+      }
+      (arg[7] == 'a' ? nameA : nameB) = value;
+    } else if (std::strcmp(arg, "--pitch") == 0) {
+      pitch = value;
+    } else if (std::strcmp(arg, "--out") == 0) {
+      outDir = value;
+    } else {
+      error = std::string("unknown option ") + arg;
+      return false;
+    }
+  }
+  if (help) return true;
+  if (commandA.empty() || commandB.empty()) {
+    error = "both sides need a command (-a and -b)";
+    return false;
+  }
+  if (nameA == nameB) {
+    error = "the two sides need different team names";
+    return false;
+  }
+  return true;
+}
+
+} // namespace series

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tools/series/TeamCommand.h"
+
+#include <cstdint>
+#include <string>
+
+// SeriesOptions: the command line of the match series tool. parse() accepts
+// exactly the documented options; on a bad one it returns false with a
+// message for the user, and on -h it sets `help`.
+namespace series {
+
+struct SeriesOptions {
+  TeamCommand commandA;
+  TeamCommand commandB;
+  std::string nameA = "TeamA";
+  std::string nameB = "TeamB";
+  int matches = 20;
+  int parallel = 0; // 0: as many as the machine has cores
+  int halfCycles = 3000;
+  int stepMs = 10;
+  std::uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string pitch;  // empty: the pitch built next to this program
+  std::string outDir; // empty: matches/series-<date>-<time>
+  std::string host = "127.0.0.1";
+  bool help = false;
+
+  bool parse(int argc, const char* const* argv, std::string& error);
+  static const char* usage();
+};
+
+} // namespace series
