@@ -85,12 +85,17 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
   o.halfCycles = 500;
   o.kickoffWait = 30;
   o.seed = 42;
+  o.extraHalves = 0;
+  o.extraHalfCycles = 200;
+  o.shootOutAfterDraw = false;
+  o.penExtraKicks = 7;
   const PlayerTypes types;
   const ParamsMessages params(o, types);
   const std::map<std::string, std::string> changed = {
       {"port", "7123"},       {"simulator_step", "20"}, {"sense_body_step", "20"},
       {"send_vi_step", "20"}, {"send_step", "30"},      {"recv_step", "2"},
-      {"half_time", "10"},    {"connect_wait", "30"}};
+      {"half_time", "10"},    {"connect_wait", "30"},   {"nr_extra_halfs", "0"},
+      {"penalty_shoot_outs", "0"}, {"pen_max_extra_kicks", "7"}};
   const auto mine = entries(params.serverParam());
   const auto theirs = entries(rec.serverParam);
   ASSERT_EQ(mine.size(), theirs.size());
@@ -99,6 +104,8 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
     const auto c = changed.find(kv.first);
     EXPECT_EQ(mine.at(kv.first), c == changed.end() ? kv.second : c->second) << kv.first;
   }
+  // Only the game log has the length of an extra half, in seconds.
+  EXPECT_EQ(entries(params.serverParamLog()).at("extra_half_time"), "4");
   const auto pp = entries(params.playerParam());
   EXPECT_EQ(pp.at("random_seed"), "42");
   EXPECT_EQ(pp.at("player_types"), "18");
