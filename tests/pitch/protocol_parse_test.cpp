@@ -1,9 +1,12 @@
 // Reading what clients send: player commands, registrations and the pitch's
-// own command line.
+// own command line (and the side it keeps for a named team).
+
+#include "pitch/CaptureOutbox.h"
 
 #include "pitch/CommandParser.h"
 #include "pitch/PitchOptions.h"
 #include "pitch/Registration.h"
+#include "pitch/Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <vector>
 
 using namespace pitch;
+using pitchtest::CaptureOutbox;
 
 namespace {
 
@@ -245,4 +249,65 @@ TEST(PitchOptions, RejectsBadOptions) {
     EXPECT_FALSE(o.parse(static_cast<int>(args.size()), args.data(), error)) << args[1];
     EXPECT_FALSE(error.empty());
   }
+}
+
+namespace {
+
+bool parseOptions(std::vector<const char*> args, PitchOptions& o, std::string& error) {
+  args.insert(args.begin(), "pitch");
+  return o.parse(static_cast<int>(args.size()), args.data(), error);
+}
+
+} // namespace
+
+TEST(PitchOptions, ReadsTheMatchFormatOptions) {
+  PitchOptions o;
+  std::string error;
+  ASSERT_TRUE(parseOptions({"--half-cycles", "300", "--step-ms", "2", "--extra-halves", "0",
+                     "--extra-half-cycles", "50", "--no-shoot-out", "--pen-extra-kicks", "12",
+                     "--left-team", "Home"},
+                    o, error))
+      << error;
+  EXPECT_EQ(o.stepMs, 2);
+  EXPECT_EQ(o.extraHalves, 0);
+  EXPECT_EQ(o.extraHalfLength(), 50);
+  EXPECT_FALSE(o.shootOutAfterDraw);
+  EXPECT_FALSE(o.startWithShootOut);
+  EXPECT_EQ(o.penExtraKicks, 12);
+  EXPECT_EQ(o.leftTeam, "Home");
+
+  PitchOptions d;
+  ASSERT_TRUE(parseOptions({"--shoot-out", "--half-cycles", "600"}, d, error));
+  EXPECT_TRUE(d.startWithShootOut);
+  EXPECT_EQ(d.extraHalves, 2);
+  EXPECT_EQ(d.extraHalfLength(), 200); // a third of a half unless given
+}
+
+TEST(PitchOptions, RefusesBadMatchFormatOptions) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--step-ms", "10001"},      {"--extra-halves", "-1"},    {"--extra-half-cycles", "0"}, {"--pen-extra-kicks", "1e3"},
+      {"--left-team", "ThisNameIsTooLong"}, {"--left-team"},   {"--bogus"},
+  };
+  for (const auto& args : bad) {
+    PitchOptions o;
+    std::string error;
+    EXPECT_FALSE(parseOptions(args, o, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+TEST(PitchOptions, TheLeftTeamKeepsItsSideWhenItComesSecond) {
+  PitchOptions o;
+  o.leftTeam = "Home";
+  o.logPath.clear();
+  CaptureOutbox out;
+  Simulation sim(o, out);
+  JoinError e = JoinError::None;
+  EXPECT_EQ(sim.join("Away", false, e), 11);
+  EXPECT_EQ(sim.join("Home", true, e), 0);
+  EXPECT_EQ(sim.join("Away", false, e), 12);
+  EXPECT_EQ(sim.join("Third", false, e), -1);
+  EXPECT_EQ(e, JoinError::NoMoreTeam);
+  EXPECT_STREQ(sim.world().teamName[0], "Home");
+  EXPECT_STREQ(sim.world().teamName[1], "Away");
 }
