@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target player pitch replay
+cmake --build build -j "$(nproc)" --target player pitch replay series crude_team
 
 stamp="$(date +%Y%m%d-%H%M%S)"
 dir="matches/$stamp"
@@ -28,8 +28,9 @@ fi
 half="${HALF_CYCLES:-300}"
 step="${STEP_MS:-50}"
 log="$dir/match.rcg"
+# A draw stays a draw here: no extra time, no shoot-out.
 ./build/pitch/pitch --port 0 --half-cycles "$half" --step-ms "$step" --log "$log" \
-  > "$dir/pitch.out" 2>&1 &
+  --extra-halves 0 --no-shoot-out > "$dir/pitch.out" 2>&1 &
 pitch_pid=$!
 trap 'kill $pitch_pid 2>/dev/null; wait; exit 130' INT TERM
 

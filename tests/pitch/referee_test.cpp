@@ -146,10 +146,13 @@ TEST_F(RefereeTest, OnePrimaryCommandPerCycle) {
   EXPECT_EQ(p.count.turnNeck, 1);
   EXPECT_NEAR(p.neck, 10, 1e-9);
   EXPECT_EQ(p.count.say, 2);
+  // The refused second and third primary commands are counted as late ones.
+  EXPECT_EQ(p.refusedPrimary, 2);
   // Moves are refused in play_on and do not take the slot.
   command(2, "(move 0 0)(turn 30)");
   EXPECT_EQ(p.count.move, 0);
   EXPECT_EQ(p.count.turn, 1);
+  EXPECT_EQ(p.refusedPrimary, 2);
   // A tackle freezes the player for 10 steps.
   command(12, "(tackle 50)");
   EXPECT_EQ(w().players[12].count.tackle, 1);
@@ -157,6 +160,7 @@ TEST_F(RefereeTest, OnePrimaryCommandPerCycle) {
   command(12, "(dash 50)");
   steps(9);
   EXPECT_EQ(w().players[12].count.dash, 0);
+  EXPECT_EQ(w().players[12].refusedPrimary, 0); // frozen, not late
   EXPECT_EQ(w().players[12].tackleFreeze, 0);
   command(12, "(dash 50)");
   steps(1);

@@ -1,17 +1,23 @@
 // The match series' parts: the statistics and the verdict, the team command
 // templates, reading a match's result from its game log and the pitch's
-// closing line, the command line, and the crude test team's play.
+// closing line, the command line, stopping a side's processes, and the crude
+// test team's play.
 
 #include "tools/crude/CrudePlayer.h"
 #include "tools/series/MatchResult.h"
+#include "tools/series/ProcessGroup.h"
 #include "tools/series/SeriesOptions.h"
 #include "tools/series/SeriesStats.h"
 #include "tools/series/TeamCommand.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace series;
@@ -161,4 +167,36 @@ TEST(CrudePlayer, ChasesKicksAndTakesItsPlace) {
   // After a goal, back to its place.
   p.onMessage("(hear 9 referee goal_r_1)", out, sizeof out);
   EXPECT_EQ(answer("(sense_body 9 (view_mode high normal))"), "(move -8.0 0.0)");
+}
+
+TEST(ProcessGroup, StopEndsTheCommandAndWhatItStarted) {
+  char dir[] = "/tmp/series_group_XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string pids = std::string(dir) + "/pids";
+  ProcessGroup group;
+  // A shell that starts a child of its own and waits for it, as a team
+  // script does with its players.
+  ASSERT_TRUE(group.start("echo $$ > " + pids + "; sleep 30 & echo $! >> " + pids + "; wait",
+                          std::string(dir) + "/log"));
+  std::vector<long> started;
+  for (int i = 0; i < 200 && started.size() < 2; ++i) {
+    ::usleep(10000);
+    started.clear();
+    std::ifstream in(pids);
+    long pid = 0;
+    while (in >> pid)
+      started.push_back(pid);
+  }
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_TRUE(group.leaderRunning());
+  group.stop(2000);
+  EXPECT_FALSE(group.leaderRunning());
+  // The grandchild went with the group (allow its new parent a moment to reap it).
+  bool gone = false;
+  for (int i = 0; i < 200 && !gone; ++i) {
+    gone = ::kill(static_cast<pid_t>(started[1]), 0) != 0;
+    if (!gone) ::usleep(10000);
+  }
+  EXPECT_TRUE(gone);
+  std::filesystem::remove_all(dir);
 }
