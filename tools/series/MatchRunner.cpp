@@ -16,6 +16,13 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
+// Creates a folder and its parents; false when that fails (no exceptions).
+bool makeFolder(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return !ec;
+}
+
 std::string shellQuoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
@@ -55,7 +62,10 @@ bool MatchRunner::startTeam(ProcessGroup& group, const TeamCommand& command,
                             const std::string& team, const std::string& tag, int port,
                             std::string& error) {
   const std::string logs = m_plan.dir + "/" + tag;
-  std::filesystem::create_directories(logs);
+  if (!makeFolder(logs)) {
+    error = "cannot create " + logs;
+    return false;
+  }
   if (!command.perPlayer()) {
     const std::string cmd = command.expand(m_options.host, port, team, logs, 0);
     if (group.start(cmd, logs + "/team.log")) return true;
@@ -76,8 +86,11 @@ bool MatchRunner::startTeam(ProcessGroup& group, const TeamCommand& command,
 }
 
 bool MatchRunner::start(std::string& error) {
-  std::filesystem::create_directories(m_plan.dir);
   m_started = std::chrono::steady_clock::now();
+  if (!makeFolder(m_plan.dir)) {
+    error = "cannot create " + m_plan.dir;
+    return false;
+  }
   const std::string& left = m_plan.aLeft ? m_options.nameA : m_options.nameB;
   // Kick off once both teams are complete, or 5 s after the first player
   // came if one never is; a drawn match ends as a draw.

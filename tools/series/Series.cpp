@@ -69,7 +69,12 @@ void Series::record(int index, std::uint32_t seed, bool aLeft, const MatchResult
 }
 
 bool Series::run(const volatile std::sig_atomic_t* stop) {
-  std::filesystem::create_directories(m_outDir);
+  std::error_code ec;
+  std::filesystem::create_directories(m_outDir, ec);
+  if (ec) {
+    if (m_progress != nullptr) std::fprintf(m_progress, "series: cannot create %s\n", m_outDir.c_str());
+    return false;
+  }
   if (m_progress != nullptr) {
     std::fprintf(m_progress,
                  "series: %d matches of %d cycles at %d ms, %d at once; A = %s\n"
