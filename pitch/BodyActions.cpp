@@ -59,8 +59,10 @@ void BodyActions::applyDash(PlayerState& p, const PlayerType& type, const DashLe
   }
 
   // Step 3: each leg pushes with twice its share; the body gets the mean.
-  const Vec2 accelL = legAccel(p, type, AngleMath::clamp(2.0 * shareL, 0.0, C::kMaxDashPower), dirL);
-  const Vec2 accelR = legAccel(p, type, AngleMath::clamp(2.0 * shareR, 0.0, C::kMaxDashPower), dirR);
+  const Vec2 accelL =
+      legAccel(p, type, AngleMath::clamp(2.0 * shareL, 0.0, C::kMaxDashPower), dirL);
+  const Vec2 accelR =
+      legAccel(p, type, AngleMath::clamp(2.0 * shareR, 0.0, C::kMaxDashPower), dirR);
   p.accel += (accelL + accelR) * 0.5;
 
   // Step 4: unequal pushes along the body turn it; a stronger right leg

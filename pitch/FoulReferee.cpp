@@ -21,8 +21,7 @@ bool canKick(const World& world, const PlayerTypes& types, const PlayerState& q)
 
 } // namespace
 
-bool FoulReferee::charges(const World& world, const PlayerTypes& types, int tackler,
-                          int opponent) {
+bool FoulReferee::charges(const World& world, const PlayerTypes& types, int tackler, int opponent) {
   const PlayerState& t = world.players[tackler];
   const PlayerState& q = world.players[opponent];
   if (!q.onField() || q.side == t.side || !canKick(world, types, q)) return false;

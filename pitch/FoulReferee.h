@@ -21,8 +21,8 @@ class FoulReferee {
 public:
   // `chance` null: decided without chance (a probability of one half or more
   // is taken as certain).
-  static FoulCall judge(const World& world, const PlayerTypes& types, int tackler,
-                        bool intentional, PitchRandom* chance);
+  static FoulCall judge(const World& world, const PlayerTypes& types, int tackler, bool intentional,
+                        PitchRandom* chance);
   // Whether the tackle of `tackler` charges `opponent` (the geometry above).
   static bool charges(const World& world, const PlayerTypes& types, int tackler, int opponent);
 

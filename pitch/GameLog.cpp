@@ -132,8 +132,8 @@ void GameLog::writeTeams(const World& world) {
                teamOrNull(world.teamName[1]), world.score[0], world.score[1]);
   // Once a shoot-out has begun: goals and misses of the left, then the right.
   if (world.shootOut) {
-    std::fprintf(m_file, " %d %d %d %d", world.penScored[0], world.penMissed[0],
-                 world.penScored[1], world.penMissed[1]);
+    std::fprintf(m_file, " %d %d %d %d", world.penScored[0], world.penMissed[0], world.penScored[1],
+                 world.penMissed[1]);
   }
   std::fputs(")\n", m_file);
 }

@@ -330,9 +330,10 @@ ParamsMessages::ParamsMessages(const PitchOptions& options, const PlayerTypes& t
   const double step = options.stepMs;
   const int overrides = 12;
   const std::string names[overrides] = {
-      "port",        "simulator_step",  "sense_body_step", "send_vi_step",
-      "send_step",   "recv_step",       "half_time",       "connect_wait",
-      "extra_half_time", "nr_extra_halfs", "penalty_shoot_outs", "pen_max_extra_kicks"};
+      "port",           "simulator_step",     "sense_body_step",
+      "send_vi_step",   "send_step",          "recv_step",
+      "half_time",      "connect_wait",       "extra_half_time",
+      "nr_extra_halfs", "penalty_shoot_outs", "pen_max_extra_kicks"};
   const std::string values[overrides] = {
       number(options.port),
       number(step),

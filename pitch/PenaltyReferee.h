@@ -66,10 +66,10 @@ private:
   bool goalieTooFar(const World& world) const;
 
   Settings m_settings;
-  int m_goal = -1;    // -1: the left goal, +1: the right goal
-  int m_first = 1;    // side that kicked first
-  int m_kicking = 1;  // side kicking now
-  int m_kicker = -1;  // slot of the kicker once he has kicked
+  int m_goal = -1;   // -1: the left goal, +1: the right goal
+  int m_first = 1;   // side that kicked first
+  int m_kicking = 1; // side kicking now
+  int m_kicker = -1; // slot of the kicker once he has kicked
   int m_kicks[2] = {0, 0};
   bool m_kicked[2][11] = {};
 };

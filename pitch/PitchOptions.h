@@ -15,7 +15,7 @@ struct PitchOptions {
   std::uint32_t seed = 0;
   bool seedGiven = false;
   bool noNoise = false;
-  int kickoffWait = -1; // cycles after the first registration; -1: wait for 22 players
+  int kickoffWait = -1;     // cycles after the first registration; -1: wait for 22 players
   int extraHalves = 2;      // extra halves after a drawn match
   int extraHalfCycles = -1; // -1: a third of a half
   bool shootOutAfterDraw = true;

@@ -127,8 +127,8 @@ void Referee::onTackle(int slot, bool intentional) {
   }
   m_heldBy = -1;
   if (callIfOffside(slot) || callIfFreeKickFault(slot)) return;
-  const FoulCall call =
-      FoulReferee::judge(m_world, m_types, slot, intentional, m_settings.byChance ? &m_random : nullptr);
+  const FoulCall call = FoulReferee::judge(m_world, m_types, slot, intentional,
+                                           m_settings.byChance ? &m_random : nullptr);
   if (call != FoulCall::None) {
     callFoul(slot, call);
     return;
@@ -206,9 +206,9 @@ void Referee::callFoul(int slot, FoulCall call) {
   Vec2 spot = Placement::onPitch(t.pos, 0.0);
   const bool inOwnArea = Placement::inPenaltyArea(spot, side, 0.0);
   spot = Placement::outOfPenaltyArea(Placement::outOfGoalAreas(spot), -side);
-  const PlayMode after = inOwnArea
-                             ? bySide(-side, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR)
-                             : bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR);
+  const PlayMode after =
+      inOwnArea ? bySide(-side, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR)
+                : bySide(-side, PlayMode::FreeKickL, PlayMode::FreeKickR);
   callFault(bySide(side, PlayMode::FoulChargeL, PlayMode::FoulChargeR), spot, after,
             Placement::kClearRadius);
   if (call == FoulCall::Foul) return;
@@ -260,7 +260,8 @@ bool Referee::onCatch(int slot) {
   if (m_lastTouchWasKick && m_lastTouch >= 0 && m_lastTouch != slot &&
       m_world.players[m_lastTouch].side == side) {
     keeper.state |= kStateBackPass;
-    callFault(bySide(side, PlayMode::BackPassL, PlayMode::BackPassR), Placement::outOfGoalAreas(ball),
+    callFault(bySide(side, PlayMode::BackPassL, PlayMode::BackPassR),
+              Placement::outOfGoalAreas(ball),
               bySide(-side, PlayMode::IndirectFreeKickL, PlayMode::IndirectFreeKickR),
               Placement::kClearRadius);
     return false;

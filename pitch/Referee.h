@@ -28,8 +28,8 @@ class Referee {
 public:
   struct Settings {
     int halfCycles = 3000;
-    int kickoffWait = -1;       // steps after the first registration; -1: wait for 22 players
-    int extraHalves = 2;        // played after a drawn match
+    int kickoffWait = -1; // steps after the first registration; -1: wait for 22 players
+    int extraHalves = 2;  // played after a drawn match
     int extraHalfCycles = 1000;
     bool shootOutAfterDraw = true; // a shoot-out when extra time ends level
     bool startWithShootOut = false;
@@ -128,10 +128,10 @@ private:
   Vec2 m_prevBall;
   Vec2 m_stuckRef;
   int m_stuckSteps = 0;
-  Vec2 m_freeKickSpot;                             // where the free kick after a stoppage is taken
-  PlayMode m_afterStoppage = PlayMode::FreeKickL;  // the set play after it
-  double m_clearRadius = 9.15;                     // the offending side keeps this far
-  int m_gameOverSteps = -1; // -1 while playing
+  Vec2 m_freeKickSpot;                            // where the free kick after a stoppage is taken
+  PlayMode m_afterStoppage = PlayMode::FreeKickL; // the set play after it
+  double m_clearRadius = 9.15;                    // the offending side keeps this far
+  int m_gameOverSteps = -1;                       // -1 while playing
 };
 
 } // namespace pitch

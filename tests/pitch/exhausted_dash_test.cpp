@@ -90,7 +90,7 @@ TEST(ExhaustedDash, FollowsTheLegRuleBeforeAndAfterExhaustion) {
   struct Check {
     int cycle;
     bool exhausted;
-  } checks[] = {{1, false}, {100, false}, {143, false}, {144, true}, {145, true},
+  } checks[] = {{1, false},  {100, false}, {143, false}, {144, true}, {145, true},
                 {146, true}, {184, true},  {250, true},  {340, true}};
   std::size_t next = 0;
   for (int cycle = 1; cycle <= 340; ++cycle) {

@@ -91,11 +91,17 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
   o.penExtraKicks = 7;
   const PlayerTypes types;
   const ParamsMessages params(o, types);
-  const std::map<std::string, std::string> changed = {
-      {"port", "7123"},       {"simulator_step", "20"}, {"sense_body_step", "20"},
-      {"send_vi_step", "20"}, {"send_step", "30"},      {"recv_step", "2"},
-      {"half_time", "10"},    {"connect_wait", "30"},   {"nr_extra_halfs", "0"},
-      {"penalty_shoot_outs", "0"}, {"pen_max_extra_kicks", "7"}};
+  const std::map<std::string, std::string> changed = {{"port", "7123"},
+                                                      {"simulator_step", "20"},
+                                                      {"sense_body_step", "20"},
+                                                      {"send_vi_step", "20"},
+                                                      {"send_step", "30"},
+                                                      {"recv_step", "2"},
+                                                      {"half_time", "10"},
+                                                      {"connect_wait", "30"},
+                                                      {"nr_extra_halfs", "0"},
+                                                      {"penalty_shoot_outs", "0"},
+                                                      {"pen_max_extra_kicks", "7"}};
   const auto mine = entries(params.serverParam());
   const auto theirs = entries(rec.serverParam);
   ASSERT_EQ(mine.size(), theirs.size());

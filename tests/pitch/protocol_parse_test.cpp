@@ -264,9 +264,9 @@ TEST(PitchOptions, ReadsTheMatchFormatOptions) {
   PitchOptions o;
   std::string error;
   ASSERT_TRUE(parseOptions({"--half-cycles", "300", "--step-ms", "2", "--extra-halves", "0",
-                     "--extra-half-cycles", "50", "--no-shoot-out", "--pen-extra-kicks", "12",
-                     "--left-team", "Home"},
-                    o, error))
+                            "--extra-half-cycles", "50", "--no-shoot-out", "--pen-extra-kicks",
+                            "12", "--left-team", "Home"},
+                           o, error))
       << error;
   EXPECT_EQ(o.stepMs, 2);
   EXPECT_EQ(o.extraHalves, 0);
@@ -285,8 +285,13 @@ TEST(PitchOptions, ReadsTheMatchFormatOptions) {
 
 TEST(PitchOptions, RefusesBadMatchFormatOptions) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--step-ms", "10001"},      {"--extra-halves", "-1"},    {"--extra-half-cycles", "0"}, {"--pen-extra-kicks", "1e3"},
-      {"--left-team", "ThisNameIsTooLong"}, {"--left-team"},   {"--bogus"},
+      {"--step-ms", "10001"},
+      {"--extra-halves", "-1"},
+      {"--extra-half-cycles", "0"},
+      {"--pen-extra-kicks", "1e3"},
+      {"--left-team", "ThisNameIsTooLong"},
+      {"--left-team"},
+      {"--bogus"},
   };
   for (const auto& args : bad) {
     PitchOptions o;

@@ -62,8 +62,8 @@ TEST_F(RefereeDecisions, OffsidePassStopsPlayThenFreeKickForTheDefenders) {
 TEST_F(RefereeDecisions, OffsideLineAndActiveArea) {
   struct Case {
     const char* what;
-    double l3x, l3y;   // where l3 stands at the pass
-    double bx, by;     // where the ball then is when l3 tries to kick it
+    double l3x, l3y; // where l3 stands at the pass
+    double bx, by;   // where the ball then is when l3 tries to kick it
     bool offside;
   } cases[] = {
       {"behind the second-last defender", 25.0, 10.0, 24.6, 10.0, false},
@@ -126,8 +126,8 @@ TEST_F(RefereeDecisions, NoOffsideAfterTwoKicksInOneCycleOrFromAKickIn) {
 TEST_F(RefereeDecisions, FreeKickFaultWhenTheTakerPlaysAgainAfterDashing) {
   struct Case {
     const char* what;
-    bool dash;        // the taker dashes before playing again
-    bool otherTouch;  // somebody else plays the ball in between
+    bool dash;       // the taker dashes before playing again
+    bool otherTouch; // somebody else plays the ball in between
     bool fault;
   } cases[] = {
       {"again without dashing", false, false, false},
@@ -171,9 +171,9 @@ TEST_F(RefereeDecisions, TackleFromBehindIsAFoul) {
   // r2 dribbles towards the left goal; l2 tackles it from behind.
   struct Case {
     const char* what;
-    double x;          // where the duel is
+    double x; // where the duel is
     bool r2Dashes;
-    PlayMode stop;     // PlayOn: no foul
+    PlayMode stop; // PlayOn: no foul
     PlayMode after;
   } cases[] = {
       {"midfield", 0.0, true, PlayMode::FoulChargeL, PlayMode::FreeKickR},

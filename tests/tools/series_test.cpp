@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,12 +45,12 @@ TEST(SeriesStats, VerdictNeedsTheWholeIntervalOnOneSide) {
     Verdict verdict;
   } cases[] = {
       {{}, Verdict::Undecided},
-      {{3}, Verdict::Undecided},          // one match decides nothing
+      {{3}, Verdict::Undecided}, // one match decides nothing
       {{1, 2, 1, 2, 1, 2}, Verdict::Better},
       {{-1, -2, -1, -2, -1, -2}, Verdict::Worse},
       {{1, -1, 2, -2, 0, 1}, Verdict::Undecided},
-      {{0, 0, 0}, Verdict::Undecided},    // a certain draw is not better
-      {{1, 1, 1}, Verdict::Better},       // a certain win is
+      {{0, 0, 0}, Verdict::Undecided}, // a certain draw is not better
+      {{1, 1, 1}, Verdict::Better},    // a certain win is
   };
   for (const Case& c : cases) {
     SeriesStats s;
@@ -109,9 +109,10 @@ TEST(MatchResult, ReadsTheGameLogAndThePitchSummary) {
 TEST(SeriesOptions, ReadsTheCommandLineAndRefusesMistakes) {
   SeriesOptions o;
   std::string error;
-  const char* good[] = {"series", "-a", "x {port}", "-b", "y {port}", "-n", "6", "-j", "2",
-                        "--half-cycles", "500", "--step-ms", "5", "--seed", "42",
-                        "--name-a", "New", "--name-b", "Old", "--out", "/tmp/s"};
+  const char* good[] = {
+      "series", "-a",       "x {port}",      "-b",       "y {port}",  "-n",    "6",
+      "-j",     "2",        "--half-cycles", "500",      "--step-ms", "5",     "--seed",
+      "42",     "--name-a", "New",           "--name-b", "Old",       "--out", "/tmp/s"};
   ASSERT_TRUE(o.parse(sizeof good / sizeof good[0], good, error)) << error;
   EXPECT_EQ(o.matches, 6);
   EXPECT_EQ(o.parallel, 2);
@@ -125,13 +126,13 @@ TEST(SeriesOptions, ReadsTheCommandLineAndRefusesMistakes) {
   struct Bad {
     std::vector<const char*> args;
   } bad[] = {
-      {{"series", "-a", "x"}},                                  // no side B
-      {{"series", "-a", "x", "-b", "y", "-n", "0"}},            // no matches
-      {{"series", "-a", "x", "-b", "y", "--step-ms", "fast"}},  // not a number
-      {{"series", "-a", "x", "-b", "y", "--name-a", "TeamB"}},  // same names
+      {{"series", "-a", "x"}},                                 // no side B
+      {{"series", "-a", "x", "-b", "y", "-n", "0"}},           // no matches
+      {{"series", "-a", "x", "-b", "y", "--step-ms", "fast"}}, // not a number
+      {{"series", "-a", "x", "-b", "y", "--name-a", "TeamB"}}, // same names
       {{"series", "-a", "x", "-b", "y", "--name-b", "bad name"}},
       {{"series", "-a", "x", "-b", "y", "--bogus", "1"}},
-      {{"series", "-a", "x", "-b"}},                            // value missing
+      {{"series", "-a", "x", "-b"}}, // value missing
   };
   for (const Bad& b : bad) {
     SeriesOptions s;

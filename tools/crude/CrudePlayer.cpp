@@ -95,7 +95,8 @@ std::size_t CrudePlayer::decide(int time, char* out, std::size_t cap) {
   } else if (m_ball.dist < 0.9) {
     // Near the goal, shoot; farther out, push the ball ahead towards it.
     if (goalKnown) {
-      const double power = m_theirGoal.dist < 30.0 ? m_strength.kickPower : 0.3 * m_strength.kickPower;
+      const double power =
+          m_theirGoal.dist < 30.0 ? m_strength.kickPower : 0.3 * m_strength.kickPower;
       n = std::snprintf(out, cap, "(kick %.0f %.0f)", power, m_theirGoal.dir);
     } else if (ownGoalKnown) {
       n = std::snprintf(out, cap, "(kick %.0f %.0f)", 0.6 * m_strength.kickPower,

@@ -47,7 +47,7 @@ private:
   Strength m_strength;
   int m_side = 0; // +1 left, -1 right
   int m_unum = 0;
-  bool m_mayMove = true;  // before a kick-off: take the place
+  bool m_mayMove = true; // before a kick-off: take the place
   bool m_playOn = false;
   Sighting m_ball;
   Sighting m_theirGoal;

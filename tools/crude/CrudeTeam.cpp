@@ -54,8 +54,8 @@ bool CrudeTeam::registerPlayer(int k, std::string& error) {
     return false;
   }
   m_player[k] = std::make_unique<CrudePlayer>(k, m_options.strength);
-  const std::string init = "(init " + m_options.team + " (version 9.35)" +
-                           (k == 0 ? " (goalie))" : ")");
+  const std::string init =
+      "(init " + m_options.team + " (version 9.35)" + (k == 0 ? " (goalie))" : ")");
   // The reply comes from the player's own port on the server.
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (!sendText(m_fd[k], m_server, init.c_str(), init.size())) continue;

@@ -96,11 +96,10 @@ bool MatchRunner::start(std::string& error) {
   // came if one never is; a drawn match ends as a draw.
   const int wait = std::max(50, 5000 / m_options.stepMs);
   const std::string cmd = shellQuoted(m_pitch) + " --port 0 --seed " + std::to_string(m_plan.seed) +
-                          " --half-cycles " + std::to_string(m_options.halfCycles) +
-                          " --step-ms " + std::to_string(m_options.stepMs) +
-                          " --kickoff-wait " + std::to_string(wait) +
-                          " --extra-halves 0 --no-shoot-out --left-team " + left + " --log " +
-                          shellQuoted(m_plan.dir + "/match.rcg");
+                          " --half-cycles " + std::to_string(m_options.halfCycles) + " --step-ms " +
+                          std::to_string(m_options.stepMs) + " --kickoff-wait " +
+                          std::to_string(wait) + " --extra-halves 0 --no-shoot-out --left-team " +
+                          left + " --log " + shellQuoted(m_plan.dir + "/match.rcg");
   if (!m_pitchProcess.start(cmd, m_plan.dir + "/pitch.out")) {
     error = "cannot start the pitch " + m_pitch;
     return false;

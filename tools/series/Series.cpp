@@ -59,11 +59,12 @@ void Series::record(int index, std::uint32_t seed, bool aLeft, const MatchResult
                  r.complete ? "a team did not play" : "the match did not end", m_outDir.c_str(),
                  index + 1);
   } else {
-    std::fprintf(m_progress,
-                 "[%3d/%d] seed %u: A (%s) %d - %d B   %.1f s   | W-D-L %d-%d-%d, A-B %+.2f +- %.2f\n",
-                 index + 1, m_options.matches, seed, aLeft ? "left" : "right", goalsA, goalsB,
-                 r.wallSeconds, m_stats.wins(), m_stats.draws(), m_stats.losses(),
-                 m_stats.meanDifference(), m_stats.halfWidth());
+    std::fprintf(
+        m_progress,
+        "[%3d/%d] seed %u: A (%s) %d - %d B   %.1f s   | W-D-L %d-%d-%d, A-B %+.2f +- %.2f\n",
+        index + 1, m_options.matches, seed, aLeft ? "left" : "right", goalsA, goalsB, r.wallSeconds,
+        m_stats.wins(), m_stats.draws(), m_stats.losses(), m_stats.meanDifference(),
+        m_stats.halfWidth());
   }
   std::fflush(m_progress);
 }
@@ -72,7 +73,8 @@ bool Series::run(const volatile std::sig_atomic_t* stop) {
   std::error_code ec;
   std::filesystem::create_directories(m_outDir, ec);
   if (ec) {
-    if (m_progress != nullptr) std::fprintf(m_progress, "series: cannot create %s\n", m_outDir.c_str());
+    if (m_progress != nullptr)
+      std::fprintf(m_progress, "series: cannot create %s\n", m_outDir.c_str());
     return false;
   }
   if (m_progress != nullptr) {
@@ -136,10 +138,10 @@ std::string Series::summary() const {
   text += "B = " + m_options.commandB.text() + "\n";
   text += "matches played " + std::to_string(s.matches()) + " of " +
           std::to_string(m_options.matches) + " (" + std::to_string(2 * m_options.halfCycles) +
-          " cycles at " + std::to_string(m_options.stepMs) + " ms, " +
-          std::to_string(m_parallel) + " at once, sides swapped every match)\n";
-  text += "goals: A " + std::to_string(s.goalsFor()) + ", B " + std::to_string(s.goalsAgainst()) +
-          "\n";
+          " cycles at " + std::to_string(m_options.stepMs) + " ms, " + std::to_string(m_parallel) +
+          " at once, sides swapped every match)\n";
+  text +=
+      "goals: A " + std::to_string(s.goalsFor()) + ", B " + std::to_string(s.goalsAgainst()) + "\n";
   text += "A wins " + std::to_string(s.wins()) + ", draws " + std::to_string(s.draws()) +
           ", losses " + std::to_string(s.losses()) + "\n";
   const double mean = s.meanDifference();
