@@ -412,7 +412,6 @@ void Referee::awardOut(PlayMode mode, const Vec2& ballPos) {
 }
 
 void Referee::checkGoalAndOut() {
-  if (m_heldBy >= 0) return;
   const Vec2 prev = m_prevBall;
   const Vec2 cur = m_world.ball.pos;
   const double goalLine = C::kPitchHalfLength + C::kBallSize;
