@@ -109,8 +109,15 @@ bool MatchRunner::start(std::string& error) {
   // A match takes its cycles plus the waits; three times that is a hang.
   const long long cycles = 2LL * m_options.halfCycles + 2LL * wait + 200;
   m_deadline = m_started + std::chrono::milliseconds(3 * cycles * m_options.stepMs + 60000);
-  return startTeam(m_teamA, m_options.commandA, m_options.nameA, "A", port, error) &&
-         startTeam(m_teamB, m_options.commandB, m_options.nameB, "B", port, error);
+  // The left side starts first: as side A changes sides every match, so
+  // does the order, and whatever it gives (who registers first, and so when
+  // each player's visual messages fall in the cycle) falls to both sides alike.
+  if (m_plan.aLeft) {
+    return startTeam(m_teamA, m_options.commandA, m_options.nameA, "A", port, error) &&
+           startTeam(m_teamB, m_options.commandB, m_options.nameB, "B", port, error);
+  }
+  return startTeam(m_teamB, m_options.commandB, m_options.nameB, "B", port, error) &&
+         startTeam(m_teamA, m_options.commandA, m_options.nameA, "A", port, error);
 }
 
 bool MatchRunner::running() {
