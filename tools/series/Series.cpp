@@ -36,10 +36,12 @@ Series::Series(const SeriesOptions& options, std::string pitch, std::FILE* progr
   if (!m_options.seedGiven) {
     m_options.seed = static_cast<std::uint32_t>(std::time(nullptr) % 1000000) * 1000u;
   }
+  // A match of 22 player processes at 10 ms a cycle keeps most of a core
+  // busy: one match for every two cores unless told otherwise.
   m_parallel = m_options.parallel;
   if (m_parallel <= 0) {
     const unsigned cores = std::thread::hardware_concurrency();
-    m_parallel = cores > 0 ? static_cast<int>(cores) : 1;
+    m_parallel = cores >= 4 ? static_cast<int>(cores / 2) : 1;
   }
   if (m_parallel > m_options.matches) m_parallel = m_options.matches;
 }

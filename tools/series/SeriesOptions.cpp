@@ -44,7 +44,7 @@ const char* SeriesOptions::usage() {
          "                    placeholders: {host} {port} {team} {dir}; with {unum} the\n"
          "                    command starts one player and runs for numbers 1 to 11\n"
          "  -n MATCHES        matches to play (default 20)\n"
-         "  -j PARALLEL       matches at once (default: the number of cores)\n"
+         "  -j PARALLEL       matches at once (default: one for every two cores)\n"
          "  --half-cycles N   cycles of a half (default 3000)\n"
          "  --step-ms N       cycle length in ms (default 10)\n"
          "  --seed N          seed of the first match, the next ones count up\n"

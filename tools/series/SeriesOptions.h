@@ -16,7 +16,7 @@ struct SeriesOptions {
   std::string nameA = "TeamA";
   std::string nameB = "TeamB";
   int matches = 20;
-  int parallel = 0; // 0: as many as the machine has cores
+  int parallel = 0; // 0: one for every two cores
   int halfCycles = 3000;
   int stepMs = 10;
   std::uint32_t seed = 0;
