@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -153,9 +154,14 @@ TEST(PitchEndToEnd, PlayersRegisterPlayAndTheMatchEndsWithALog) {
   EXPECT_EQ(seen, 40); // time 0 .. 40: two halves of 20 cycles
   EXPECT_EQ(times.back(), 40);
 
-  // See frequency by view mode: normal/high 2 per 3 cycles, narrow/high 4 per 3.
+  // See frequency by view mode: normal/high 2 per 3 cycles, narrow/high 4 per
+  // 3, counted before the half-time break (the clock stands still at 20 while
+  // the sees go on), however far a busy machine let the match run meanwhile.
   EXPECT_NEAR(seesBetween(keeper, 1, 18), 12, 1);
-  EXPECT_NEAR(seesBetween(striker, narrowFrom, narrowFrom + 14), 20, 1);
+  const int narrowTo = std::min(narrowFrom + 14, 19);
+  ASSERT_GE(narrowTo - narrowFrom, 2);
+  EXPECT_NEAR(seesBetween(striker, narrowFrom, narrowTo), (narrowTo - narrowFrom + 1) * 4.0 / 3.0,
+              1.0);
 
   // Referee: half time and the end, then silence.
   EXPECT_TRUE(keeper.has("(hear 20 referee half_time)"));

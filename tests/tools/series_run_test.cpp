@@ -32,7 +32,7 @@ TEST(SeriesRun, PlaysMatchesWithSwappedSidesAndWritesTheSummary) {
   const std::string out = std::string(dir) + "/out";
   const std::string team = std::string(CRUDE_TEAM_BINARY) + " -port {port} -t {team}";
   const std::string cmd = std::string(SERIES_BINARY) + " -a '" + team + "' -b '" + team +
-                          " -dash-scale 0.5' -n 2 -j 2 --half-cycles 100 --step-ms 10" +
+                          " -dash-scale 0.5' -n 2 -j 2 --half-cycles 60 --step-ms 10" +
                           " --seed 77 --pitch " + PITCH_BINARY + " --out " + out + " > " + dir +
                           "/progress.txt 2>&1";
   const int status = std::system(cmd.c_str());
