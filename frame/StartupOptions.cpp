@@ -79,8 +79,11 @@ StartupResultT readCommandLine(int argc, const char* const* argv, StartupOptions
                                std::ostream& out, std::ostream& err) {
   for (int i = 1; i < argc; i += 2) {
     const char* strOption = argv[i];
-    // Any last argument lacks its value, except the help option.
-    if (i == argc - 1 && std::strncmp(strOption, "-he", 3) != 0) {
+    // Any last argument lacks its value, except the two help options, which
+    // take none.
+    const bool bHelp =
+        std::strncmp(strOption, "-he", 3) == 0 || std::strncmp(strOption, "-?", 2) == 0;
+    if (i == argc - 1 && !bHelp) {
       out << "Need argument for option: " << strOption << "\n";
       return STARTUP_EXIT_OK;
     }

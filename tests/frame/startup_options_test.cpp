@@ -57,9 +57,13 @@ TEST(CommandLine, HelpPrintsTheOptionListAndEnds) {
     EXPECT_EQ(cl.result, STARTUP_EXIT_OK) << strHelp;
     EXPECT_EQ(cl.out.str(), kOptionList) << strHelp;
   }
-  CommandLine question({"-?", "x"});
-  EXPECT_EQ(question.result, STARTUP_EXIT_OK);
-  EXPECT_EQ(question.out.str(), kOptionList);
+  // The question mark takes no value either: alone, last or followed by one.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-?"}, {"-n", "3", "-?"}, {"-?", "x"}}) {
+    CommandLine question(args);
+    EXPECT_EQ(question.result, STARTUP_EXIT_OK) << args.size();
+    EXPECT_EQ(question.out.str(), kOptionList) << args.size();
+  }
 }
 
 TEST(CommandLine, ALastArgumentWithoutValueEndsTheProgram) {
