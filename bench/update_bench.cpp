@@ -1,39 +1,16 @@
 // The update cycle over recorded traffic: time per cycle (median and 99th
 // percentile) and the allocations a cycle makes once warmed up.
+#include "AllocationCount.h"
 #include "frame/SenseHandler.h"
 #include "support/PlayerRig.h"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> g_iAllocations{0};
-}
-
-// Every allocation of the program is counted, so the benchmark can tell
-// whether the update allocates. The replacement pairs malloc with free,
-// which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t iSize) {
-  ++g_iAllocations;
-  if (void* p = std::malloc(iSize == 0 ? 1 : iSize)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -69,13 +46,13 @@ void BM_UpdateCycleOverRecording(benchmark::State& state) {
     for (const std::string& line : lines) {
       sense.analyzeMessage(line.c_str());
       if (!wm.getInbox().waitForNewInformation(0)) continue;
-      const long iBefore = g_iAllocations;
+      const long iBefore = allocationCount();
       const auto start = std::chrono::steady_clock::now();
       wm.updateAll();
       const auto end = std::chrono::steady_clock::now();
       // The first hundred updates warm up.
       if (++i > 100) {
-        iAllocs += g_iAllocations - iBefore;
+        iAllocs += allocationCount() - iBefore;
         ++iCycles;
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
       }
