@@ -1,0 +1,43 @@
+#ifndef NEURO_NET_DESCRIPTION_READER_H
+#define NEURO_NET_DESCRIPTION_READER_H
+
+#include "neuro/NetLineReader.h"
+
+#include <cstddef>
+#include <iosfwd>
+
+// Reads the fields of a network description file for one loader, whose
+// name opens its messages ("(MLP::loadNet) ..."). A field starts on the next
+// content line (see NetLineReader); fields that continue over several values
+// take them from the lines that directly follow, whatever those hold. Lines
+// hold at most MAX_LINE characters.
+//
+// Each read answers READ, ENDED (the stream ended first; nothing is said,
+// the loader reports how far it got) or REFUSED (an over-long line or a
+// value out of bounds, reported here).
+class NetDescriptionReader {
+public:
+  static constexpr std::size_t MAX_LINE = 255;
+  enum ResultT { READ, ENDED, REFUSED };
+
+  NetDescriptionReader(std::istream& is, const char* strLoader);
+
+  // The first integer on the line; refused outside [iMin, iMax]. bRaw takes
+  // the very next line instead of the next content line.
+  ResultT readCount(bool bRaw, const char* strWhat, int iMin, int iMax, int* iCount);
+  // The first word of the next content line (up to white space or ')').
+  ResultT readWord(char* strWord, std::size_t iSize);
+  // iCount factors, the first from the next content line, each further one
+  // from the line after. A factor that is 0, not finite or missing is
+  // refused and keeps its value; the rest are still read, and the answer is
+  // then REFUSED.
+  ResultT readFactors(float* factors, int iCount);
+
+private:
+  ResultT nextLine(bool bRaw);
+
+  NetLineReader m_reader;
+  const char* m_strLoader;
+};
+
+#endif
