@@ -122,10 +122,10 @@ float Backpropagation::trainSample(const float* in, const float* target, float f
   const std::size_t iLast = m_layers.size() - 1;
   for (std::size_t k = 0; k < m_deltas[iLast].size(); ++k) {
     const float fError = m_outputs[iLast][k] - target[k];
-    m_deltas[iLast][k] = m_net.getActivation() == ACTIVATION_SIGMOID
-                             ? fError
-                             : fError * derivative(*m_layers[iLast], m_sums[iLast][k],
-                                                   m_outputs[iLast][k]);
+    m_deltas[iLast][k] =
+        m_net.getActivation() == ACTIVATION_SIGMOID
+            ? fError
+            : fError * derivative(*m_layers[iLast], m_sums[iLast][k], m_outputs[iLast][k]);
   }
 
   // Step 3: the hidden layers' deltas, backwards, with the weights before the step.

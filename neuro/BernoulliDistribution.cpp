@@ -4,8 +4,7 @@
 
 namespace utils {
 
-BernoulliDistribution::BernoulliDistribution(double dProbability,
-                                             RandomGenerator* sharedGenerator)
+BernoulliDistribution::BernoulliDistribution(double dProbability, RandomGenerator* sharedGenerator)
     : Distribution(sharedGenerator) {
   setup(dProbability);
 }

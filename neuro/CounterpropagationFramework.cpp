@@ -52,8 +52,7 @@ void CounterpropagationFramework::clear() {
   m_bWeighted = false;
 }
 
-void CounterpropagationFramework::build(int iInputs, int iHorizontal, int iVertical,
-                                        int iOutputs) {
+void CounterpropagationFramework::build(int iInputs, int iHorizontal, int iVertical, int iOutputs) {
   m_network = std::make_unique<Counterpropagation>(iInputs, iHorizontal, iVertical, iOutputs);
   m_normalizeFactors.assign(static_cast<std::size_t>(iInputs), 1.0f);
 }
@@ -101,13 +100,13 @@ bool CounterpropagationFramework::loadNet(std::istream& is) {
   R::ResultT result = reader.readCount(false, "inputs", 1, MAX_UNITS, &iInputs);
   if (result == R::READ) {
     ++iFields;
-    result = reader.readCount(false, "horizontal map neurons", 1, SOMLayer::MAX_NEURONS,
-                              &iHorizontal);
+    result =
+        reader.readCount(false, "horizontal map neurons", 1, SOMLayer::MAX_NEURONS, &iHorizontal);
   }
   if (result == R::READ) {
     ++iFields;
-    result = reader.readCount(false, "vertical map neurons", 1,
-                              SOMLayer::MAX_NEURONS / iHorizontal, &iVertical);
+    result = reader.readCount(false, "vertical map neurons", 1, SOMLayer::MAX_NEURONS / iHorizontal,
+                              &iVertical);
   }
   if (result == R::READ) {
     ++iFields;

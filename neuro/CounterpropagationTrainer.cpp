@@ -34,8 +34,8 @@ bool CounterpropagationTrainer::fits(const Vectors& set, int iCount,
       iCount == 0 || static_cast<int>(m_input.size()) != m_framework.getInputs()) {
     std::cerr << "(CounterpropagationTrainer::" << strFunction << ") a set of " << iCount
               << " vectors of " << set.getInputs() << " inputs and " << set.getOutputs()
-              << " outputs does not fit a network of " << m_framework.getInputs()
-              << " inputs and " << m_framework.getOutputs() << " outputs\n";
+              << " outputs does not fit a network of " << m_framework.getInputs() << " inputs and "
+              << m_framework.getOutputs() << " outputs\n";
     return false;
   }
   return true;
@@ -136,8 +136,9 @@ float CounterpropagationTrainer::classificationAccuracy(const Vectors& set, bool
     if (!m_framework.propagate(m_input.data(), m_output.data())) return -1.0f;
     const float* target = vector + set.getInputs();
     const bool bRight =
-        iOutputs == 1 ? NeuroUtils::round(m_output[0]) == NeuroUtils::round(target[0])
-                      : indexOfLargest(m_output.data(), iOutputs) == indexOfLargest(target, iOutputs);
+        iOutputs == 1
+            ? NeuroUtils::round(m_output[0]) == NeuroUtils::round(target[0])
+            : indexOfLargest(m_output.data(), iOutputs) == indexOfLargest(target, iOutputs);
     if (bRight) ++iRight;
   }
   return static_cast<float>(iRight) / static_cast<float>(iCount);

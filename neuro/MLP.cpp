@@ -67,8 +67,7 @@ void MLP::build(int iInputs, const std::vector<int>& hiddenSizes, int iOutputs) 
 
 float MLP::getNormalizeFactor(int i) const {
   if (i < 0 || i >= m_iInputs) {
-    std::cerr << "(MLP::getNormalizeFactor) input " << i << " not in 0.." << m_iInputs - 1
-              << "\n";
+    std::cerr << "(MLP::getNormalizeFactor) input " << i << " not in 0.." << m_iInputs - 1 << "\n";
     return 0.0f;
   }
   return m_normalizeFactors[static_cast<std::size_t>(i)];
@@ -76,8 +75,7 @@ float MLP::getNormalizeFactor(int i) const {
 
 bool MLP::setNormalizeFactor(int i, float fFactor) {
   if (i < 0 || i >= m_iInputs) {
-    std::cerr << "(MLP::setNormalizeFactor) input " << i << " not in 0.." << m_iInputs - 1
-              << "\n";
+    std::cerr << "(MLP::setNormalizeFactor) input " << i << " not in 0.." << m_iInputs - 1 << "\n";
     return false;
   }
   if (fFactor == 0.0f || !std::isfinite(fFactor)) {

@@ -67,14 +67,18 @@ bool OutstarLayer::loadWeights(NetLineReader& reader) {
       return false;
     }
     bool bMore = false;
-    const int iFound = NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
+    const int iFound =
+        NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
     bool bFinite = true;
     for (int j = 0; j < iFound; ++j)
       bFinite = bFinite && std::isfinite(line[static_cast<std::size_t>(j)]);
     if (iFound != m_iInputs || bMore || !bFinite) {
-      std::cerr << "(OutstarLayer::loadWeights) line " << reader.getLineNr() << ": neuron "
-                << n + 1 << " needs " << m_iInputs << " finite numbers, the line holds "
-                << (bMore ? "more" : bFinite ? "fewer" : "one that is not finite") << "\n";
+      std::cerr << "(OutstarLayer::loadWeights) line " << reader.getLineNr() << ": neuron " << n + 1
+                << " needs " << m_iInputs << " finite numbers, the line holds "
+                << (bMore     ? "more"
+                    : bFinite ? "fewer"
+                              : "one that is not finite")
+                << "\n";
       return false;
     }
     std::copy(line.begin(), line.end(), getWeights(n));

@@ -29,8 +29,7 @@ float PerceptronLayer::getWeight(int j, int k) const {
 bool PerceptronLayer::setWeight(int j, int k, float fWeight) {
   if (j < 0 || j > m_iInputs || k < 0 || k >= m_iOutputs) {
     std::cerr << "(PerceptronLayer::setWeight) weight " << j << " of neuron " << k
-              << " not in a layer of " << m_iInputs << " inputs and " << m_iOutputs
-              << " neurons\n";
+              << " not in a layer of " << m_iInputs << " inputs and " << m_iOutputs << " neurons\n";
     return false;
   }
   m_weights[static_cast<std::size_t>(k) * (m_iInputs + 1) + j] = fWeight;
@@ -108,7 +107,10 @@ bool PerceptronLayer::loadOwnWeights(NetLineReader& reader) {
     if (iFound != iPerNeuron || bMore || !bFinite) {
       std::cerr << "(PerceptronLayer::loadWeights) line " << reader.getLineNr() << ": neuron "
                 << k + 1 << " needs " << iPerNeuron << " finite numbers, the line holds "
-                << (bMore ? "more" : bFinite ? "fewer" : "one that is not finite") << "\n";
+                << (bMore     ? "more"
+                    : bFinite ? "fewer"
+                              : "one that is not finite")
+                << "\n";
       return false;
     }
     std::copy(line.begin(), line.end(), getNeuronWeights(k));

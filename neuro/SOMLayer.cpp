@@ -21,9 +21,8 @@ bool isSaneGrid(int iInputs, int iHorizontal, int iVertical) {
       static_cast<long long>(atLeastZero(iHorizontal)) * atLeastZero(iVertical);
   if (llNeurons <= SOMLayer::MAX_NEURONS && iInputs <= SOMLayer::MAX_INPUTS) return true;
   std::cerr << "(SOMLayer::SOMLayer) a grid of " << iHorizontal << " by " << iVertical
-            << " neurons with " << iInputs << " inputs refused, at most "
-            << SOMLayer::MAX_NEURONS << " neurons and " << SOMLayer::MAX_INPUTS
-            << " inputs; the grid stays empty\n";
+            << " neurons with " << iInputs << " inputs refused, at most " << SOMLayer::MAX_NEURONS
+            << " neurons and " << SOMLayer::MAX_INPUTS << " inputs; the grid stays empty\n";
   return false;
 }
 
@@ -112,14 +111,18 @@ bool SOMLayer::loadWeights(NetLineReader& reader) {
       return false;
     }
     bool bMore = false;
-    const int iFound = NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
+    const int iFound =
+        NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
     bool bFinite = true;
     for (int j = 0; j < iFound; ++j)
       bFinite = bFinite && std::isfinite(line[static_cast<std::size_t>(j)]);
     if (iFound != m_iInputs || bMore || !bFinite) {
       std::cerr << "(SOMLayer::loadWeights) line " << reader.getLineNr() << ": neuron " << i
                 << " needs " << m_iInputs << " finite numbers, the line holds "
-                << (bMore ? "more" : bFinite ? "fewer" : "one that is not finite") << "\n";
+                << (bMore     ? "more"
+                    : bFinite ? "fewer"
+                              : "one that is not finite")
+                << "\n";
       return false;
     }
     std::copy(line.begin(), line.end(), getNeuronWeights(i));
@@ -136,8 +139,8 @@ bool SOMLayer::saveWeights(std::ostream& os) const {
       const char* strProblem = nullptr;
       if (!NetLineWriter::writeNumbers(os, getWeights(h, v), m_iInputs, MAX_WEIGHT_LINE,
                                        &strProblem)) {
-        std::cerr << "(SOMLayer::saveWeights) neuron (" << h + 1 << ", " << v + 1 << "): "
-                  << (strProblem != nullptr ? strProblem : "the stream failed") << "\n";
+        std::cerr << "(SOMLayer::saveWeights) neuron (" << h + 1 << ", " << v + 1
+                  << "): " << (strProblem != nullptr ? strProblem : "the stream failed") << "\n";
         return false;
       }
     }

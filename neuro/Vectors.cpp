@@ -29,8 +29,8 @@ Vectors::Vectors(int iInputs, int iOutputs, int iTrainCapacity, int iTestCapacit
       m_iTrainCapacity(capacityOrDefault(iTrainCapacity)),
       m_iTestCapacity(capacityOrDefault(iTestCapacity)),
       m_scratchInputs(static_cast<std::size_t>(m_iInputs), 0.0f),
-      m_scratchOutputs(static_cast<std::size_t>(m_iOutputs), 0.0f), m_uniform(0.0, 1.0, &m_generator),
-      m_integer(0, 1, &m_generator) {
+      m_scratchOutputs(static_cast<std::size_t>(m_iOutputs), 0.0f),
+      m_uniform(0.0, 1.0, &m_generator), m_integer(0, 1, &m_generator) {
   m_train.reserve(static_cast<std::size_t>(m_iTrainCapacity));
   m_test.reserve(static_cast<std::size_t>(m_iTestCapacity));
   setNoiseOnTrainInputs(fNoise);

@@ -15,7 +15,8 @@ namespace {
 // Restores the stream's number format when the report is done.
 class FormatKeeper {
 public:
-  explicit FormatKeeper(std::ostream& os) : m_os(os), m_flags(os.flags()), m_iPrecision(os.precision()) {}
+  explicit FormatKeeper(std::ostream& os)
+      : m_os(os), m_flags(os.flags()), m_iPrecision(os.precision()) {}
   ~FormatKeeper() {
     m_os.flags(m_flags);
     m_os.precision(m_iPrecision);
@@ -51,7 +52,10 @@ bool Vectors::readVectorLine(NetLineReader& reader, Set& set, int* iCapacity) {
   if (iFound != getVectorSize() || bMore || !bFinite) {
     std::cerr << "(Vectors::loadVectors) line " << reader.getLineNr() << ": a vector needs "
               << getVectorSize() << " finite numbers, the line holds "
-              << (bMore ? "more" : bFinite ? "fewer" : "one that is not finite") << "\n";
+              << (bMore     ? "more"
+                  : bFinite ? "fewer"
+                            : "one that is not finite")
+              << "\n";
     return false;
   }
   return add(set, iCapacity, std::move(vector), "loadVectors");
@@ -118,7 +122,8 @@ void Vectors::reportSet(std::ostream& os, const Set& set) const {
       os << " " << std::setw(7) << vector[j];
     os << "\n";
     for (int j = 0; j < m_iInputs; ++j)
-      maxima[static_cast<std::size_t>(j)] = std::max(maxima[static_cast<std::size_t>(j)], vector[j]);
+      maxima[static_cast<std::size_t>(j)] =
+          std::max(maxima[static_cast<std::size_t>(j)], vector[j]);
   }
   os << "Maximum:\n";
   for (float fMaximum : maxima)

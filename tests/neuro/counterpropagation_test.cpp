@@ -41,7 +41,8 @@ TEST(Counterpropagation, TheWinnerSelectsItsOutstarColumn) {
 }
 
 TEST(Counterpropagation, ANetworkWithAnEmptyGridAnswersWithAFailure) {
-  for (const auto& sizes : {std::vector<int>{0, 2}, std::vector<int>{3, 0}, std::vector<int>{-1, 4}}) {
+  for (const auto& sizes :
+       {std::vector<int>{0, 2}, std::vector<int>{3, 0}, std::vector<int>{-1, 4}}) {
     Counterpropagation net(2, sizes[0], sizes[1], 2);
     const float in[2] = {0.0f, 0.0f};
     float out[2] = {7.0f, 7.0f};
@@ -131,8 +132,7 @@ TEST_F(CounterpropagationFiles, RefusesMalformedDescriptions) {
       {"ends among the factors", "2\n1\n2\n2\n" + strWeights + "\n100\n",
        "(CounterpropagationFramework::loadNet) line 5\n", true},
       {"a missing weight file", "2\n1\n2\n2\n/nonexistent/net.wgt\n100\n0.5\n",
-       "(CounterpropagationFramework::loadNet) Could not open file '/nonexistent/net.wgt'\n",
-       true},
+       "(CounterpropagationFramework::loadNet) Could not open file '/nonexistent/net.wgt'\n", true},
       {"weights of another network", "2\n2\n2\n2\n" + strWeights + "\n100\n0.5\n",
        "(OutstarLayer::loadWeights) the weights end before the weights of neuron 1 of 2", true},
       {"a line over 255 characters", "2\n1\n2" + std::string(300, ' ') + "\n",
@@ -205,8 +205,7 @@ TEST_F(CounterpropagationFiles, SavedFrameworksReadBackToTheSameAnswers) {
   ASSERT_TRUE(framework.saveNet(description, strWeights.c_str()));
   ASSERT_TRUE(framework.saveWeights(weights));
   write("cp.wgt", weights.str());
-  CounterpropagationFramework copy(write("cp.data", description.str()).c_str(),
-                                   NEURO_MODE_DEFAULT);
+  CounterpropagationFramework copy(write("cp.data", description.str()).c_str(), NEURO_MODE_DEFAULT);
   ASSERT_TRUE(copy.isComplete()) << description.str();
   for (int s = 0; s < 40; ++s) {
     float in1[3] = {0.3f * s, 1.0f - 0.05f * s, 0.01f * s};

@@ -63,8 +63,8 @@ Trained train(Vectors& set, int iSide, float fFactor, std::uint32_t iSeed) {
   EXPECT_TRUE(trainer.initializeFromSamples(set));
   EXPECT_TRUE(trainer.trainMap(set, 30, 0.5f, iSide / 2.0f));
   EXPECT_TRUE(trainer.trainOutstar(set, 10, 0.1f));
-  Trained result{trainer.classificationAccuracy(set, false),
-                 trainer.classificationAccuracy(set, true), {}};
+  Trained result{
+      trainer.classificationAccuracy(set, false), trainer.classificationAccuracy(set, true), {}};
   const SOMLayer& som = framework.getNetwork()->getSOM();
   for (int i = 0; i < som.getNeurons(); ++i)
     result.weights.insert(result.weights.end(), som.getNeuronWeights(i),
@@ -116,8 +116,9 @@ TEST(CounterpropagationTraining, RefusesSetsThatDoNotFit) {
   CounterpropagationTrainer idle(none, 1);
   Vectors set(0, 2, 0.0f);
   EXPECT_FALSE(idle.trainOutstar(set, 1, 0.1f));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("(CounterpropagationTrainer::trainOutstar)"),
-            std::string::npos);
+  EXPECT_NE(
+      testing::internal::GetCapturedStderr().find("(CounterpropagationTrainer::trainOutstar)"),
+      std::string::npos);
 }
 
 } // namespace

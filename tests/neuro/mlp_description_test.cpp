@@ -76,7 +76,7 @@ struct Malformed {
   std::string message;  // standard error ("%W" as above) from its beginning
   int inputs;           // sizes afterwards
   int outputs;
-  bool layers;          // whether the network kept layers
+  bool layers; // whether the network kept layers
 };
 
 std::string withWeights(std::string strText, const std::string& strWeights) {
@@ -97,14 +97,14 @@ TEST_F(MLPDescription, RefusesMalformedDescriptions) {
        "(MLP::loadNet) line 1: -3 inputs refused", 0, 0, false},
       {"a word for the inputs", "three\n1\n1\n4\n%W\n30\n30\n180\n",
        "(MLP::loadNet) line 1: 0 inputs refused", 0, 0, false},
-      {"absurdly many inputs", "5000\n1\n0\n%W\n1\n",
-       "(MLP::loadNet) line 1: 5000 inputs refused", 0, 0, false},
-      {"no outputs", "3\n0\n1\n4\n%W\n30\n30\n180\n",
-       "(MLP::loadNet) line 2: 0 outputs refused", 0, 0, false},
+      {"absurdly many inputs", "5000\n1\n0\n%W\n1\n", "(MLP::loadNet) line 1: 5000 inputs refused",
+       0, 0, false},
+      {"no outputs", "3\n0\n1\n4\n%W\n30\n30\n180\n", "(MLP::loadNet) line 2: 0 outputs refused", 0,
+       0, false},
       {"negative hidden layers", "3\n1\n-1\n%W\n30\n30\n180\n",
        "(MLP::loadNet) line 3: -1 hidden layers refused, expected 0 to 64\n", 0, 0, false},
-      {"too many hidden layers", "3\n1\n65\n", "(MLP::loadNet) line 3: 65 hidden layers refused",
-       0, 0, false},
+      {"too many hidden layers", "3\n1\n65\n", "(MLP::loadNet) line 3: 65 hidden layers refused", 0,
+       0, false},
       {"a comment where a hidden size stands", "3\n1\n1\n# size\n4\n%W\n30\n30\n180\n",
        "(MLP::loadNet) line 4: 0 neurons in a hidden layer refused", 0, 0, false},
       {"an absurd hidden size", "3\n1\n2\n4\n9999\n%W\n30\n30\n180\n",
@@ -119,8 +119,7 @@ TEST_F(MLPDescription, RefusesMalformedDescriptions) {
       {"ends before the weight file", "3\n1\n1\n4\n# weights\n", "(MLP::loadNet) line 3\n", 3, 1,
        true},
       {"ends before the factors", "3\n1\n1\n4\n%W\n", "(MLP::loadNet) line 4\n", 3, 1, true},
-      {"ends among the factors", "3\n1\n1\n4\n%W\n30\n30", "(MLP::loadNet) line 4\n", 3, 1,
-       true},
+      {"ends among the factors", "3\n1\n1\n4\n%W\n30\n30", "(MLP::loadNet) line 4\n", 3, 1, true},
       {"a line over 255 characters", "3\n1\n" + kLong,
        "(MLP::loadNet) line 3 is longer than 255 characters\n", 0, 0, false},
       {"a missing weight file", "3\n1\n1\n4\n/nonexistent/w.wgt\n30\n30\n180\n",
@@ -246,8 +245,7 @@ TEST_F(MLPDescription, FactorsCanBeSetButNeverToZero) {
   EXPECT_FALSE(net.setNormalizeFactor(2, 5.0f));
   EXPECT_EQ(net.getNormalizeFactor(2), 0.0f);
   const std::string strErr = testing::internal::GetCapturedStderr();
-  EXPECT_NE(strErr.find("(MLP::setNormalizeFactor) factor 0 of input 0 refused"),
-            std::string::npos)
+  EXPECT_NE(strErr.find("(MLP::setNormalizeFactor) factor 0 of input 0 refused"), std::string::npos)
       << strErr;
   EXPECT_NE(strErr.find("(MLP::getNormalizeFactor) input 2 not in 0..1"), std::string::npos);
   EXPECT_EQ(net.getNormalizeFactor(0), 1.0f);

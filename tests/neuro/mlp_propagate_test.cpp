@@ -72,8 +72,8 @@ TEST(MLPPropagateSizes, RefusesAbsurdSizesInCode) {
     int inputs;
     std::vector<int> hidden;
     int outputs;
-  } cases[] = {{0, {}, 1}, {3, {}, 0}, {3, {0}, 1}, {3, {4, -2}, 1}, {5000, {}, 1},
-               {3, std::vector<int>(65, 2), 1}};
+  } cases[] = {{0, {}, 1},      {3, {}, 0},    {3, {0}, 1},
+               {3, {4, -2}, 1}, {5000, {}, 1}, {3, std::vector<int>(65, 2), 1}};
   for (const auto& c : cases) {
     testing::internal::CaptureStderr();
     MLP net(c.inputs, c.hidden, c.outputs, ACTIVATION_SIGMOID, NEURO_MODE_DEFAULT);

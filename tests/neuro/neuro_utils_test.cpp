@@ -12,9 +12,17 @@ TEST(NeuroUtils, RoundsHalvesUpwards) {
     double x;
     int expected;
   } cases[] = {
-      {0.5, 1},       {-0.5, 0},       {0.49999, 0},     {1.5, 2},   {-1.5, -1},
-      {-1.51, -2},    {2.0, 2},        {1e20, INT_MAX},  {-1e20, INT_MIN},
-      {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), INT_MAX},
+      {0.5, 1},
+      {-0.5, 0},
+      {0.49999, 0},
+      {1.5, 2},
+      {-1.5, -1},
+      {-1.51, -2},
+      {2.0, 2},
+      {1e20, INT_MAX},
+      {-1e20, INT_MIN},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {std::numeric_limits<double>::infinity(), INT_MAX},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NeuroUtils::round(c.x), c.expected) << c.x;

@@ -29,9 +29,9 @@ TEST_F(SOMGrid, TheNearestNeuronWins) {
     float x, y;
     int winner;
   } cases[] = {
-      {0.1f, 0.2f, 0}, {1.2f, 1.9f, 5}, {0.9f, 1.1f, 4}, {-5.0f, 40.0f, 2},
-      {0.5f, 0.0f, 0}, // halfway between (0, 0) and (1, 0): the lower number
-      {1.0f, 0.5f, 3}, // halfway between (1, 0) and (1, 1)
+      {0.1f, 0.2f, 0},   {1.2f, 1.9f, 5}, {0.9f, 1.1f, 4},
+      {-5.0f, 40.0f, 2}, {0.5f, 0.0f, 0}, // halfway between (0, 0) and (1, 0): the lower number
+      {1.0f, 0.5f, 3},                    // halfway between (1, 0) and (1, 1)
   };
   for (const auto& c : cases) {
     const float in[2] = {c.x, c.y};
@@ -86,11 +86,12 @@ TEST_F(SOMGrid, SavesAndLoadsItsWeights) {
   m_som.getWeights(1, 2)[1] = 1.0f / 3.0f;
   std::ostringstream os;
   ASSERT_TRUE(m_som.saveWeights(os));
-  EXPECT_EQ(os.str(), "# SOM layer\n\n"
-                      "# Horizontal neuron 1\n# Vertical neuron 1\n0 0 \n# Vertical neuron 2\n0 1 \n"
-                      "# Vertical neuron 3\n0 2 \n\n"
-                      "# Horizontal neuron 2\n# Vertical neuron 1\n1 0 \n# Vertical neuron 2\n1 1 \n"
-                      "# Vertical neuron 3\n1 0.333333343 \n\n");
+  EXPECT_EQ(os.str(),
+            "# SOM layer\n\n"
+            "# Horizontal neuron 1\n# Vertical neuron 1\n0 0 \n# Vertical neuron 2\n0 1 \n"
+            "# Vertical neuron 3\n0 2 \n\n"
+            "# Horizontal neuron 2\n# Vertical neuron 1\n1 0 \n# Vertical neuron 2\n1 1 \n"
+            "# Vertical neuron 3\n1 0.333333343 \n\n");
   SOMLayer copy(2, 2, 3);
   std::istringstream is(os.str());
   ASSERT_TRUE(copy.loadWeights(is));

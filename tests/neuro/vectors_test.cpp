@@ -170,8 +170,9 @@ TEST(Vectors, RefusesMalformedVectorFilesAndStaysAsItWas) {
       {"an absurd count", "1\n2000000000\n", "line 2: 2000000000 test vectors refused"},
       {"fewer vectors than declared", "2\n1\n1 2 3\n4 5 6\n",
        "the file ends before its last vector"},
-      {"a vector too short", "2\n0\n1 2 3\n4 5\n", "line 4: a vector needs 3 finite numbers, the "
-                                                    "line holds fewer"},
+      {"a vector too short", "2\n0\n1 2 3\n4 5\n",
+       "line 4: a vector needs 3 finite numbers, the "
+       "line holds fewer"},
       {"a vector too long", "1\n0\n1 2 3 4\n", "holds more"},
       {"not a number", "1\n0\n1 nan 3\n", "holds one that is not finite"},
       {"a line over 511 characters", "1\n0\n" + kLong, "line 3 is longer than 511"},

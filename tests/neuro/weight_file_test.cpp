@@ -63,18 +63,26 @@ TEST(WeightFile, RefusesMalformedFilesAndKeepsTheRest) {
     const char* message;
   } cases[] = {
       {"empty file", "", {9, 9, 9, 9, 9, 9, 9, 9, 9}, "end before neuron 1"},
-      {"second layer missing", "1 2 3\n4 5 6\n", {1, 2, 3, 4, 5, 6, 9, 9, 9},
+      {"second layer missing",
+       "1 2 3\n4 5 6\n",
+       {1, 2, 3, 4, 5, 6, 9, 9, 9},
        "end before neuron 1 of a layer of 1"},
       {"too few numbers", "1 2 3\n4 5\n7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9}, "holds fewer"},
       {"too many numbers", "1 2 3 0\n4 5 6\n7 8 9\n", {9, 9, 9, 9, 9, 9, 9, 9, 9}, "holds more"},
-      {"a word instead of a number", "1 2 3\n4 x 6\n7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9},
+      {"a word instead of a number",
+       "1 2 3\n4 x 6\n7 8 9\n",
+       {1, 2, 3, 9, 9, 9, 9, 9, 9},
        "holds fewer"},
       {"not a number", "1 2 3\n4 nan 6\n7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9}, "not finite"},
       {"infinity", "1 2 3\n4 5 -inf\n7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9}, "not finite"},
-      {"not a number after the last", "1 2 3 NaN\n4 5 6\n7 8 9\n", {9, 9, 9, 9, 9, 9, 9, 9, 9},
+      {"not a number after the last",
+       "1 2 3 NaN\n4 5 6\n7 8 9\n",
+       {9, 9, 9, 9, 9, 9, 9, 9, 9},
        "holds more"},
       {"beyond float", "1 2 3\n4 1e+39 6\n7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9}, "not finite"},
-      {"a line over 4095 characters", "1 2 3\n" + kLong + "7 8 9\n", {1, 2, 3, 9, 9, 9, 9, 9, 9},
+      {"a line over 4095 characters",
+       "1 2 3\n" + kLong + "7 8 9\n",
+       {1, 2, 3, 9, 9, 9, 9, 9, 9},
        "longer than 4095"},
   };
   for (const auto& c : cases) {
@@ -101,8 +109,9 @@ TEST(WeightFile, ALineOf4095CharactersIsRead) {
 // Every float survives a save and a load, whatever its size.
 TEST(WeightFile, SavedWeightsLoadBackExactly) {
   PerceptronLayer layer(5, 7, ACTIVATION_SIGMOID);
-  const float special[] = {0.0f,     -2.5f,    1e-30f, -3.4e38f, 3.4028235e38f, 1.17549435e-38f,
-                           123456.789f, -0.1f,  1.0f / 3.0f, 16777217.0f};
+  const float special[] = {0.0f,          -2.5f,           1e-30f,      -3.4e38f,
+                           3.4028235e38f, 1.17549435e-38f, 123456.789f, -0.1f,
+                           1.0f / 3.0f,   16777217.0f};
   utils::RandomGenerator generator(17);
   int i = 0;
   for (int k = 0; k < 7; ++k)
