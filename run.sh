@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds, and plays a match.
 #   ./run.sh             a short match on the built-in practice pitch: the team
-#                        against itself, with progress, the score and the game log
+#                        against itself, with progress, the score, the game log
+#                        and the match viewer page made from it
 #   ./run.sh HOST [PORT] the team against itself on a real soccer server
 # HALF_CYCLES and STEP_MS change the length of a half and of a cycle on the pitch.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target player pitch replay series crude_team
+cmake --build build -j "$(nproc)" --target player pitch replay series crude_team viewer
 
 stamp="$(date +%Y%m%d-%H%M%S)"
 dir="matches/$stamp"
@@ -28,11 +29,19 @@ fi
 half="${HALF_CYCLES:-300}"
 step="${STEP_MS:-50}"
 log="$dir/match.rcg"
+page="$dir/match.html"
+# The viewer page beside the game log; the viewer itself says why when a log
+# cannot be shown.
+write_viewer() {
+  if [ -s "$log" ] && ./build/tools/viewer -o "$page" "$log" > /dev/null; then
+    echo "Match viewer: $page (open it in a web browser)"
+  fi
+}
 # A draw stays a draw here: no extra time, no shoot-out.
 ./build/pitch/pitch --port 0 --half-cycles "$half" --step-ms "$step" --log "$log" \
   --extra-halves 0 --no-shoot-out > "$dir/pitch.out" 2>&1 &
 pitch_pid=$!
-trap 'kill $pitch_pid 2>/dev/null; wait; exit 130' INT TERM
+trap 'kill $pitch_pid 2>/dev/null; wait; echo; write_viewer; exit 130' INT TERM
 
 port=""
 for _ in $(seq 1 50); do
@@ -67,4 +76,5 @@ if [ -n "$score" ]; then
   echo "Final score: $3 ${5%)} - ${6%)} $4"
 fi
 echo "Game log: $log"
+write_viewer
 echo "Player logs: $dir/Home and $dir/Away"

@@ -6,6 +6,8 @@ command -v g++ >/dev/null 2>&1 || setup_missing+=(g++)
 command -v make >/dev/null 2>&1 || setup_missing+=(make)
 [ -f /usr/include/gtest/gtest.h ] || setup_missing+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || setup_missing+=(libbenchmark-dev)
+# Headless Chromium opens the match viewer's pages in the tests.
+command -v chromium >/dev/null 2>&1 || setup_missing+=(chromium)
 if [ "${#setup_missing[@]}" -gt 0 ]; then
   echo "== installing: ${setup_missing[*]}"
   setup_sudo=""
