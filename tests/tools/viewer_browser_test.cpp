@@ -21,6 +21,8 @@ namespace {
 
 struct Drawn {
   double x = 0, y = 0, body = 0, neck = 0, px = 0, py = 0;
+  bool pointing = false;
+  double targetX = 0, targetY = 0;
 };
 
 // One "draw" block of the page's #drawn text.
@@ -91,6 +93,7 @@ PageCheck readDom(const std::string& dom) {
       int unum = 0;
       Drawn p;
       in >> side >> unum >> p.x >> p.y >> p.body >> p.neck >> p.px >> p.py;
+      p.pointing = static_cast<bool>(in >> p.targetX >> p.targetY);
       check.cycles.back().players[side + std::to_string(unum)] = p;
     }
   }
@@ -193,6 +196,12 @@ TEST_F(ViewerBrowser, MadeUpMatchIsDrawnWhereTheLogSays) {
       ASSERT_NE(drawn, c.players.end()) << key << " at cycle " << t;
       const SyntheticLog::Object p = log.player(left, unum, t);
       expectAt(drawn->second, {p.x, p.y, p.body, p.neck}, c, key, true);
+      EXPECT_EQ(drawn->second.pointing, SyntheticLog::pointing(left, unum, t))
+          << key << " at " << t;
+      if (drawn->second.pointing) {
+        EXPECT_DOUBLE_EQ(drawn->second.targetX, 10.5);
+        EXPECT_DOUBLE_EQ(drawn->second.targetY, -3.25);
+      }
     }
   }
   // Play modes and the score as the log has them; the goal's frame is the
@@ -208,7 +217,7 @@ TEST_F(ViewerBrowser, MadeUpMatchIsDrawnWhereTheLogSays) {
   EXPECT_EQ(check.cycles[4].score[0], 1);
   EXPECT_EQ(check.cycles[4].score[1], 0);
 
-  screenshot(page, "?cycle=35", "match-cycle35.png");
+  screenshot(page, "?cycle=45", "match-cycle45.png");
 }
 
 TEST_F(ViewerBrowser, RecordedLogSampleIsDrawnWhereTheLogSays) {
@@ -281,6 +290,7 @@ TEST_F(ViewerBrowser, FullMatchFitsAndDraws) {
       const std::string key = (s < 11 ? "l" : "r") + std::to_string(s % 11 + 1);
       const SyntheticLog::Object p = log.player(s < 11, s % 11 + 1, c.cycle);
       expectAt(c.players.at(key), {p.x, p.y, p.body, p.neck}, c, key, true);
+      EXPECT_EQ(c.players.at(key).pointing, SyntheticLog::pointing(s < 11, s % 11 + 1, c.cycle));
     }
   }
   EXPECT_EQ(check.cycles[1].frame, 6000 + 5 * 50 - 1);

@@ -121,6 +121,7 @@ TEST(FrameEncoder, RecordLayoutRoundingAndLimits) {
   l1.highQuality = true;
   l1.viewWidth = 180;
   viewer::ShowPlayer& r11 = frame.players[ShowFrame::slot(false, 11)];
+  r11.state = 0x1;
   r11.body = 180.0;
   r11.highQuality = false;
   r11.viewWidth = 45;
@@ -130,9 +131,10 @@ TEST(FrameEncoder, RecordLayoutRoundingAndLimits) {
   r11.stamina = -5;
 
   std::vector<std::uint8_t> b;
-  FrameEncoder::append(frame, b);
+  std::vector<std::uint8_t> pointing;
+  FrameEncoder::append(frame, 7, b, pointing);
   ASSERT_EQ(b.size(), static_cast<std::size_t>(FrameEncoder::kFrameBytes));
-  EXPECT_EQ(b.size(), 452u);
+  EXPECT_EQ(b.size(), 320u);
   EXPECT_EQ(le32(b, 0), 70000u);
   EXPECT_EQ(le16(b, 4), 3);
   EXPECT_EQ(le16(b, 6) & 0xffff, 0xffff); // no team line
@@ -144,18 +146,48 @@ TEST(FrameEncoder, RecordLayoutRoundingAndLimits) {
   EXPECT_EQ(le16(b, p + 2), 32767); // clamped, not wrapped
   EXPECT_EQ(le16(b, p + 4), -1700); // 190 degrees is -170
   EXPECT_EQ(le16(b, p + 6), -900);
-  EXPECT_EQ(le32(b, p + 8), 0x40009u);
-  EXPECT_EQ(le16(b, p + 12), 8000);
-  EXPECT_EQ(b[p + 14], 17);
-  EXPECT_EQ(b[p + 15], 0x84); // high, 4 x 45 degrees
-  EXPECT_EQ(le16(b, p + 16), FrameEncoder::kNotPointing);
+  EXPECT_EQ(le16(b, p + 8),
+            FrameEncoder::kOnField | FrameEncoder::kGoalie | FrameEncoder::kYellowCard);
+  EXPECT_EQ(le16(b, p + 10), 8000);
+  EXPECT_EQ(b[p + 12], 17);
+  EXPECT_EQ(b[p + 13], 0x84); // high, 4 x 45 degrees
 
   const std::size_t r = p + 21 * FrameEncoder::kPlayerBytes;
   EXPECT_EQ(le16(b, r + 4), -1800); // 180 and -180 are one direction
-  EXPECT_EQ(le16(b, r + 12), 0);    // stamina never below 0
-  EXPECT_EQ(b[r + 15], 0x01);       // low, narrow
-  EXPECT_EQ(le16(b, r + 16), -325);
-  EXPECT_EQ(le16(b, r + 18), 1050);
+  EXPECT_EQ(le16(b, r + 8), FrameEncoder::kOnField | FrameEncoder::kPointing);
+  EXPECT_EQ(le16(b, r + 10), 0); // stamina never below 0
+  EXPECT_EQ(b[r + 13], 0x01);    // low, narrow
+
+  // The one pointing player's target, with its frame and slot.
+  ASSERT_EQ(pointing.size(), static_cast<std::size_t>(FrameEncoder::kPointingBytes));
+  EXPECT_EQ(le32(pointing, 0), 7u);
+  EXPECT_EQ(pointing[4], 21);
+  EXPECT_EQ(le16(pointing, 6), -325);
+  EXPECT_EQ(le16(pointing, 8), 1050);
+}
+
+TEST(FrameEncoder, EveryDrawnStateBitHasItsMark) {
+  const std::pair<std::uint32_t, std::uint16_t> cases[] = {
+      {0x1, FrameEncoder::kOnField},
+      {0x2, FrameEncoder::kKick},
+      {0x4, FrameEncoder::kKickFault},
+      {0x8, FrameEncoder::kGoalie},
+      {0x10, FrameEncoder::kCatch},
+      {0x20, FrameEncoder::kCatchFault},
+      {0x400, FrameEncoder::kBallCollision},
+      {0x800, FrameEncoder::kPlayerCollision},
+      {0x10000, FrameEncoder::kPostCollision},
+      {0x1000, FrameEncoder::kTackle},
+      {0x2000, FrameEncoder::kTackleFault},
+      {0x40000, FrameEncoder::kYellowCard},
+      {0x80000, FrameEncoder::kRedCard},
+      {0x20000, FrameEncoder::kFoulCharged},
+      {0x40 | 0x80 | 0x100 | 0x4000 | 0x8000 | 0x100000, 0}};
+  for (const auto& c : cases) {
+    viewer::ShowPlayer player;
+    player.state = c.first;
+    EXPECT_EQ(FrameEncoder::marks(player), c.second) << std::hex << c.first;
+  }
 }
 
 TEST(ViewerPage, OneSelfContainedPage) {
@@ -179,18 +211,24 @@ TEST(ViewerPage, OneSelfContainedPage) {
   // Nothing is fetched: no addresses, no external scripts, styles or images.
   for (const char* outside : {"http:", "https:", "src=", "href=", "@import", "url("})
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
-  EXPECT_NE(html.find("\"frameCount\":35,\"frameBytes\":452"), std::string::npos);
+  // Left number 5 points in the first half of every 20 cycles.
+  std::size_t pointing = 0;
+  for (int t = 1; t <= 30; ++t)
+    if (SyntheticLog::pointing(true, 5, t)) pointing += t == 10 ? 1 + log.stoppage : 1;
+  EXPECT_NE(html.find("\"frameCount\":35,\"frameBytes\":320,\"pointingCount\":" +
+                      std::to_string(pointing) + ",\"pointingBytes\":10"),
+            std::string::npos);
   EXPECT_NE(html.find("\"goals\":[{\"frame\":9,\"cycle\":10,\"left\":true,\"score\":[1,0]}]"),
             std::string::npos);
   EXPECT_NE(html.find("\"names\":[\"Home\",\"\\u003cAway\\u003e\"]"), std::string::npos);
 
-  // The frames: base64 of 35 records, in lines.
+  // The frames: base64 of 35 records and the pointing table, in lines.
   const std::size_t open = html.find("id=\"match-frames\">");
   const std::size_t close = html.find("</script>", open);
   ASSERT_NE(open, std::string::npos);
   std::string frames = html.substr(open + 18, close - open - 18);
   frames.erase(std::remove(frames.begin(), frames.end(), '\n'), frames.end());
-  EXPECT_EQ(frames.size(), (35u * 452 + 2) / 3 * 4);
+  EXPECT_EQ(frames.size(), (35u * 320 + pointing * 10 + 2) / 3 * 4);
   EXPECT_EQ(
       frames.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
       std::string::npos);

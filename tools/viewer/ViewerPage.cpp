@@ -100,10 +100,16 @@ bool copyUntil(const char*& text, const char* placeholder, std::ostream& out) {
 } // namespace
 
 std::string ViewerPage::meta(const MatchLog& match, const std::string& source) {
+  std::size_t pointing = 0;
+  for (const ShowFrame& frame : match.frames)
+    for (const ShowPlayer& player : frame.players)
+      if (player.pointing) ++pointing;
   std::string json = "{\"source\":";
   JsonText::quote(source, json);
   json += ",\"frameCount\":" + std::to_string(match.frames.size()) +
           ",\"frameBytes\":" + std::to_string(FrameEncoder::kFrameBytes) +
+          ",\"pointingCount\":" + std::to_string(pointing) +
+          ",\"pointingBytes\":" + std::to_string(FrameEncoder::kPointingBytes) +
           ",\"goalWidth\":" + number(match.goalWidth) +
           ",\"finished\":" + (match.finished ? "true" : "false") + ",\"modes\":[";
   for (std::size_t i = 0; i < match.modes.size(); ++i) {
@@ -137,9 +143,11 @@ std::string ViewerPage::title(const MatchLog& match, const std::string& source) 
 bool ViewerPage::write(const MatchLog& match, const std::string& source, std::ostream& out) {
   // Step 1: the frames, packed and encoded.
   std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> pointing;
   bytes.reserve(match.frames.size() * FrameEncoder::kFrameBytes);
-  for (const ShowFrame& frame : match.frames)
-    FrameEncoder::append(frame, bytes);
+  for (std::size_t i = 0; i < match.frames.size(); ++i)
+    FrameEncoder::append(match.frames[i], static_cast<int>(i), bytes, pointing);
+  bytes.insert(bytes.end(), pointing.begin(), pointing.end());
   std::string frames;
   Base64::encode(bytes.data(), bytes.size(), frames);
 

@@ -7,8 +7,9 @@
 
 // ViewerPage: writes the match as one self-contained HTML page: the
 // template, the match's tables as JSON (play modes, team lines, goals,
-// messages, notes), the frames as base64 of FrameEncoder's records, and the
-// viewer script. Nothing is fetched when the page opens.
+// messages, notes), the frames followed by the pointing table as base64 of
+// FrameEncoder's records, and the viewer script. Nothing is fetched when the
+// page opens.
 namespace viewer {
 
 class ViewerPage {

@@ -5,11 +5,12 @@
 (function () {
   'use strict';
 
-  var FRAME_HEADER = 12, PLAYER_BYTES = 20, PLAYERS = 22, TEAM_SIZE = 11;
-  var NOT_POINTING = -32768, NO_TEAM_LINE = 0xffff;
-  var STATE = { enabled: 0x1, kick: 0x2, kickFault: 0x4, goalie: 0x8, catching: 0x10,
-                ballCollision: 0x400, playerCollision: 0x800, tackle: 0x1000, tackleFault: 0x2000,
-                postCollision: 0x10000, yellow: 0x40000, red: 0x80000 };
+  var FRAME_HEADER = 12, PLAYER_BYTES = 14, POINTING_BYTES = 10, PLAYERS = 22, TEAM_SIZE = 11;
+  var NO_TEAM_LINE = 0xffff;
+  // The marks of a player record (FrameEncoder::Mark).
+  var MARK = { onField: 0x1, kick: 0x2, kickFault: 0x4, goalie: 0x8, catching: 0x10, catchFault: 0x20,
+               ballCollision: 0x40, playerCollision: 0x80, postCollision: 0x100, tackle: 0x200,
+               tackleFault: 0x400, yellow: 0x800, red: 0x1000, foulCharged: 0x2000, pointing: 0x4000 };
   // The drawn part of the world in metres: the pitch (105 x 68) with room
   // for the goals and players just beside the lines.
   var VIEW = { x: -57.5, y: -39, w: 115, h: 78 };
@@ -35,9 +36,16 @@
   var FRAME_BYTES = meta.frameBytes;
   var COUNT = meta.frameCount;
   if (FRAME_BYTES !== FRAME_HEADER + PLAYERS * PLAYER_BYTES || COUNT < 1 ||
-      bytes.length !== COUNT * FRAME_BYTES) {
+      meta.pointingBytes !== POINTING_BYTES ||
+      bytes.length !== COUNT * FRAME_BYTES + meta.pointingCount * POINTING_BYTES) {
     throw new Error('the match data in this file is damaged (' + bytes.length + ' bytes for ' +
                     COUNT + ' frames)');
+  }
+  // Pointing targets by frame and slot.
+  var targets = new Map();
+  for (var t = 0, o = COUNT * FRAME_BYTES; t < meta.pointingCount; t++, o += POINTING_BYTES) {
+    targets.set(data.getUint32(o, true) * PLAYERS + data.getUint8(o + 4),
+                { x: data.getInt16(o + 6, true) / 100, y: data.getInt16(o + 8, true) / 100 });
   }
 
   function cycleAt(f) { return data.getUint32(f * FRAME_BYTES, true); }
@@ -50,16 +58,16 @@
                   players: [] };
     for (var i = 0; i < PLAYERS; i++) {
       var p = o + FRAME_HEADER + i * PLAYER_BYTES;
-      var view = data.getUint8(p + 15);
-      var pointX = data.getInt16(p + 16, true);
+      var view = data.getUint8(p + 13);
+      var marks = data.getUint16(p + 8, true);
+      var target = (marks & MARK.pointing) ? targets.get(f * PLAYERS + i) : null;
       frame.players.push({
         side: i < TEAM_SIZE ? 'l' : 'r', unum: i % TEAM_SIZE + 1,
         x: data.getInt16(p, true) / 100, y: data.getInt16(p + 2, true) / 100,
         body: data.getInt16(p + 4, true) / 10, neck: data.getInt16(p + 6, true) / 10,
-        state: data.getUint32(p + 8, true), stamina: data.getUint16(p + 12, true),
-        type: data.getUint8(p + 14), highQuality: (view & 0x80) !== 0, viewWidth: (view & 0x7f) * 45,
-        pointing: pointX !== NOT_POINTING,
-        pointX: pointX / 100, pointY: data.getInt16(p + 18, true) / 100
+        marks: marks, stamina: data.getUint16(p + 10, true),
+        type: data.getUint8(p + 12), highQuality: (view & 0x80) !== 0, viewWidth: (view & 0x7f) * 45,
+        target: target || null
       });
     }
     return frame;
@@ -221,7 +229,7 @@
 
   function drawPlayer(g, p, radius, cones) {
     var x = px(p.x), y = py(p.y);
-    var left = p.side === 'l', goalie = (p.state & STATE.goalie) !== 0;
+    var left = p.side === 'l', goalie = (p.marks & MARK.goalie) !== 0;
     var body = radians(p.body), face = radians(p.body + p.neck);
     if (cones) {
       var half = radians(p.viewWidth / 2);
@@ -229,11 +237,11 @@
       g.beginPath(); g.moveTo(x, y); g.arc(x, y, 25 * geometry.scale, face - half, face + half);
       g.closePath(); g.fill();
     }
-    if (p.pointing) {
+    if (p.target) {
       g.strokeStyle = 'rgba(255,255,255,0.7)';
       g.lineWidth = 1;
       g.setLineDash([4, 4]);
-      g.beginPath(); g.moveTo(x, y); g.lineTo(px(p.pointX), py(p.pointY)); g.stroke();
+      g.beginPath(); g.moveTo(x, y); g.lineTo(px(p.target.x), py(p.target.y)); g.stroke();
       g.setLineDash([]);
     }
     // Where the head looks: a line out of the rim.
@@ -245,10 +253,10 @@
     g.stroke();
     // Rings for what happened to the player this cycle.
     var ring = null;
-    if (p.state & (STATE.ballCollision | STATE.playerCollision | STATE.postCollision)) ring = '#ff3030';
-    if (p.state & (STATE.tackle | STATE.tackleFault)) ring = '#ff9f1a';
-    if (p.state & STATE.catching) ring = '#3fd0ff';
-    if (p.state & (STATE.kick | STATE.kickFault)) ring = '#ffffff';
+    if (p.marks & (MARK.ballCollision | MARK.playerCollision | MARK.postCollision)) ring = '#ff3030';
+    if (p.marks & (MARK.tackle | MARK.tackleFault)) ring = '#ff9f1a';
+    if (p.marks & (MARK.catching | MARK.catchFault)) ring = '#3fd0ff';
+    if (p.marks & (MARK.kick | MARK.kickFault)) ring = '#ffffff';
     if (ring) {
       g.strokeStyle = ring;
       g.lineWidth = 2;
@@ -271,8 +279,8 @@
     g.textAlign = 'center';
     g.textBaseline = 'middle';
     g.fillText(String(p.unum), x, y + radius * 0.05);
-    if (p.state & (STATE.yellow | STATE.red)) {
-      g.fillStyle = p.state & STATE.red ? '#ff2020' : '#ffe000';
+    if (p.marks & (MARK.yellow | MARK.red)) {
+      g.fillStyle = p.marks & MARK.red ? '#ff2020' : '#ffe000';
       g.fillRect(x + radius * 0.7, y - radius * 1.5, radius * 0.55, radius * 0.8);
     }
     return { x: x, y: y };
@@ -321,10 +329,10 @@
                   score: [0, 0], scale: geometry.scale, origin: [geometry.ox, geometry.oy],
                   ball: null, players: [] };
     frame.players.forEach(function (p) {
-      if (!(p.state & STATE.enabled)) return;
+      if (!(p.marks & MARK.onField)) return;
       var at = drawPlayer(g, p, radius, cones);
       drawn.players.push({ side: p.side, unum: p.unum, x: p.x, y: p.y, body: p.body, neck: p.neck,
-                           px: at.x, py: at.y });
+                           px: at.x, py: at.y, target: p.target });
     });
     var ballAt = drawBall(g, frame, $('trail').checked);
     drawn.ball = { x: frame.ball.x, y: frame.ball.y, px: ballAt.x, py: ballAt.y };
@@ -437,13 +445,13 @@
     var radius = playerRadius();
     var hit = null;
     lastFrame.players.forEach(function (p) {
-      if (!(p.state & STATE.enabled)) return;
+      if (!(p.marks & MARK.onField)) return;
       var dx = px(p.x) - mx, dy = py(p.y) - my;
       if (dx * dx + dy * dy <= radius * radius) hit = p;
     });
     if (!hit) { tip.hidden = true; return; }
     var name = teamName(teamLine(lastFrame), hit.side);
-    tip.textContent = name + ' ' + hit.unum + ((hit.state & STATE.goalie) ? ' (goalkeeper)' : '') +
+    tip.textContent = name + ' ' + hit.unum + ((hit.marks & MARK.goalie) ? ' (goalkeeper)' : '') +
       '\nposition ' + hit.x.toFixed(2) + ', ' + hit.y.toFixed(2) +
       '\nbody ' + hit.body.toFixed(1) + '°, neck ' + hit.neck.toFixed(1) + '°' +
       '\nstamina ' + hit.stamina + ', type ' + hit.type +
@@ -460,7 +468,8 @@
   // checks the page:
   //   draw FRAME CYCLE MODE SCORE_L SCORE_R SCALE ORIGIN_X ORIGIN_Y
   //   ball X Y PX PY
-  //   player SIDE UNUM X Y BODY NECK PX PY      (players on the field only)
+  //   player SIDE UNUM X Y BODY NECK PX PY [TX TY]   (players on the field
+  //                                            only; TX TY: pointing target)
   // X, Y in metres as decoded, PX, PY the canvas point it was drawn at.
   function parameter(name) {
     var found = null;
@@ -475,7 +484,9 @@
                             d.origin[0], d.origin[1]].join(' '),
                  'ball ' + [d.ball.x, d.ball.y, d.ball.px, d.ball.py].join(' ')];
     d.players.forEach(function (p) {
-      lines.push('player ' + [p.side, p.unum, p.x, p.y, p.body, p.neck, p.px, p.py].join(' '));
+      var fields = [p.side, p.unum, p.x, p.y, p.body, p.neck, p.px, p.py];
+      if (p.target) fields.push(p.target.x, p.target.y);
+      lines.push('player ' + fields.join(' '));
     });
     return lines.join('\n');
   }
