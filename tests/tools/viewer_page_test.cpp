@@ -287,10 +287,17 @@ TEST(ViewerProgram, BadInputGivesAMessageAndNoPage) {
     EXPECT_EQ(entries(dir), std::vector<std::string>{"bad.rcg"}) << "no page for " << log.second;
   }
 
+  {
+    std::ofstream f(dir + "/good.rcg");
+    f << "ULG5\n" << show;
+  }
   std::string out;
   std::string err;
   EXPECT_EQ(run({dir + "/missing.rcg"}, out, err), 1);
   EXPECT_EQ(err.rfind("(viewer) cannot open " + dir + "/missing.rcg: No such file", 0), 0u) << err;
+  EXPECT_EQ(run({"-o", dir + "/./good.rcg", dir + "/good.rcg"}, out, err), 1);
+  EXPECT_EQ(err, "(viewer) the page " + dir + "/./good.rcg would replace the game log itself\n");
+  EXPECT_EQ(readAll(dir + "/good.rcg"), "ULG5\n" + show);
   EXPECT_EQ(run({dir}, out, err), 1);
   EXPECT_EQ(err, "(viewer) " + dir + " is a folder, not a game log\n");
   EXPECT_EQ(run({}, out, err), 1);
@@ -299,10 +306,6 @@ TEST(ViewerProgram, BadInputGivesAMessageAndNoPage) {
   EXPECT_EQ(err.rfind("(viewer) unexpected argument \"b.rcg\"", 0), 0u) << err;
   EXPECT_EQ(run({"-h"}, out, err), 0);
   EXPECT_EQ(out.rfind("usage: viewer [-o PAGE] LOG", 0), 0u);
-  {
-    std::ofstream f(dir + "/good.rcg");
-    f << "ULG5\n" << show;
-  }
   EXPECT_EQ(run({"-o", dir + "/no-such-dir/page.html", dir + "/good.rcg"}, out, err), 1);
   EXPECT_NE(err.find("(viewer) cannot write " + dir + "/no-such-dir/page.html"), std::string::npos)
       << err;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace viewer {
@@ -50,6 +51,13 @@ int ViewerProgram::run(int argc, const char* const* argv, std::ostream& out, std
     return 1;
   }
   if (page.empty()) page = defaultPage(log);
+  struct stat logFile;
+  struct stat pageFile;
+  if (::stat(log.c_str(), &logFile) == 0 && ::stat(page.c_str(), &pageFile) == 0 &&
+      logFile.st_dev == pageFile.st_dev && logFile.st_ino == pageFile.st_ino) {
+    err << "(viewer) the page " << page << " would replace the game log itself\n";
+    return 1;
+  }
 
   // Step 2: the log.
   MatchLog match;

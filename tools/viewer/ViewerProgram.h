@@ -7,7 +7,7 @@
 // writes the page (by default LOG with ".html" for ".rcg") and prints its
 // path and size. A log that cannot be shown gives a message and status 1 and
 // leaves no page behind: the page is written under a temporary name and
-// renamed only when complete.
+// renamed only when complete. A page path that is the log itself is refused.
 namespace viewer {
 
 class ViewerProgram {
