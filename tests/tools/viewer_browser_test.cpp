@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -126,6 +128,22 @@ protected:
     if (m_binary.empty())
       GTEST_SKIP() << "chromium is not installed (scripts/setup.sh installs it)";
     m_dir = tempDir();
+  }
+
+  // Only the screenshots stay, for a person to look at.
+  void TearDown() override {
+    if (m_dir.empty()) return;
+    if (DIR* d = ::opendir(m_dir.c_str())) {
+      while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == ".." ||
+            (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0))
+          continue;
+        std::system(("rm -rf '" + m_dir + "/" + name + "'").c_str());
+      }
+      ::closedir(d);
+    }
+    ::rmdir(m_dir.c_str()); // fails, as it should, while a screenshot is in it
   }
 
   // Runs the viewer program on a log; the page's path.
@@ -300,5 +318,4 @@ TEST_F(ViewerBrowser, FullMatchFitsAndDraws) {
             << " ms after navigation; " << check.drawMs << " ms per frame drawn\n";
   RecordProperty("page_bytes", std::to_string(size));
   RecordProperty("load_ms", std::to_string(check.loadMs));
-  std::remove(page.c_str());
 }
