@@ -2,6 +2,8 @@
 #define SKILLS_BASIC_PLAYER_H
 
 #include "geometry/VecPosition.h"
+#include "skills/DribbleT.h"
+#include "skills/PassT.h"
 #include "skills/TackleT.h"
 #include "soccer/ActionT.h"
 #include "soccer/CommandQueue.h"
@@ -9,6 +11,7 @@
 #include "soccer/SenseT.h"
 #include "soccer/SoccerCommand.h"
 #include "soccer/Time.h"
+#include "soccer/Unknown.h"
 
 class PlayerSettings;
 class ServerSettings;
@@ -24,9 +27,17 @@ class WorldModel;
 // never fail: an impossible kick is replaced by stopping the ball or by a kick
 // with full power, and arguments are clamped to what the server accepts.
 //
+// A point that cannot be found (no interception point, no crossing) is the
+// unknown point (UnknownDoubleValue, UnknownDoubleValue), never (0, 0);
+// isKnownPoint tells them apart.
+//
 // The skills live in files by concern: turning the body and the neck
 // (BasicPlayerTurn.cpp), running (BasicPlayerMove.cpp), the ball
-// (BasicPlayerBall.cpp), and looking around (BasicPlayerView.cpp).
+// (BasicPlayerBall.cpp), looking around (BasicPlayerView.cpp), kicking the
+// ball to a point and turning with it (BasicPlayerKickTo.cpp), dribbling and
+// playing past an opponent (BasicPlayerDribble.cpp), passing
+// (BasicPlayerPass.cpp), and getting to the ball (BasicPlayerInterceptClose.cpp,
+// BasicPlayerInterceptFar.cpp).
 class BasicPlayer {
 public:
   BasicPlayer(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
@@ -96,6 +107,84 @@ public:
   // high quality; CMD_ILLEGAL when the view is already so.
   SoccerCommand selectViewMode(SoccerCommand com, bool bNarrowAllowed,
                                bool bWideOnOwnGoalKick) const;
+
+  // --- kicking the ball to a point (BasicPlayerKickTo.cpp) ------------------------
+  // Kicks the ball so that it arrives at `posTarget` with `dEndSpeed` (m per
+  // cycle). When one kick cannot give that, the kick that gets the ball
+  // ready for it: as much of the speed as one kick allows, stopping the ball,
+  // or putting it straight in front of the body. In a free kick or kick-in of
+  // the own team the ball is always kicked at once.
+  SoccerCommand kickTo(VecPosition posTarget, double dEndSpeed) const;
+  // Turns the body to the global direction `angDesired` while keeping the
+  // ball: turns when the ball stays kickable, otherwise stops it or puts it
+  // beside the body on the side to face; a ball on the side of an opponent
+  // within 2.5 m is kicked away from it first.
+  SoccerCommand turnWithBallTo(double angDesired) const;
+
+  // --- dribbling and playing past an opponent (BasicPlayerDribble.cpp) -------------
+  // Runs with the ball in global direction `angDir`: turns with the ball
+  // while the body is off by more than "dribble_ang_thr", else plays the ball
+  // ahead by the type's distance (within the field), or runs after it when
+  // that kick would be tiny.
+  SoccerCommand dribble(double angDir, DribbleT d) const;
+  // Plays the ball past `objOpponent` (OBJECT_ILLEGAL: nobody in the way)
+  // towards `posTo`, to a point the agent reaches before the opponent.
+  // CMD_ILLEGAL when no such point is far enough ahead or an opponent stands
+  // in the cone to it; the point goes to `posShoot` (may be null) only when
+  // the ball is kicked there.
+  SoccerCommand outplayOpponent(ObjectT objOpponent, VecPosition posTo,
+                                VecPosition* posShoot = nullptr) const;
+
+  // --- passing (BasicPlayerPass.cpp) -----------------------------------------------
+  // kickTo the point with the pass type's end speed; CMD_ILLEGAL for any
+  // other type.
+  SoccerCommand directPass(VecPosition posTarget, PassT passType) const;
+  // kickTo `dDist` metres further towards the opponents' goal than the
+  // teammate, with "pass_end_speed".
+  SoccerCommand leadingPass(ObjectT objTeammate, double dDist) const;
+  // kickTo the point of the line from the teammate to `posEnd` that lies in
+  // the widest gap between the opponents, with the end speed for that
+  // teammate; half the gap's opening (degrees) goes to `angGap`.
+  // CMD_ILLEGAL when no direction of the gap meets that line.
+  SoccerCommand throughPass(ObjectT objTeammate, VecPosition posEnd, double* angGap) const;
+  // The point of the line p1-p2 in the widest gap between the opponents seen
+  // from the ball (opponents up to "clear_ball_opp_max_dist" or p2 counted);
+  // half the gap's opening goes to `angGap` (may be null). The unknown point
+  // when the direction of the gap does not meet the line ahead of the ball.
+  VecPosition getShootPositionOnLine(VecPosition p1, VecPosition p2, double* angGap) const;
+  VecPosition getThroughPassShootingPoint(ObjectT objTeammate, VecPosition posEnd,
+                                          double* angGap) const;
+  // The speed the ball should have when it reaches `posPass`, so that it
+  // arrives about when the teammate does: between 0.6 and "pass_end_speed",
+  // and 0.6 for a teammate more than 10 cycles away.
+  double getEndSpeedForPass(ObjectT objTeammate, VecPosition posPass) const;
+
+  // --- getting to the ball (BasicPlayerInterceptClose.cpp, BasicPlayerInterceptFar.cpp)
+  // The way to the ball: the close interception if it finds a command, else a
+  // run to the far interception point (also when it is not reached in time).
+  // For the goalkeeper (`bGoalie`) the ball is to be caught. CMD_ILLEGAL when
+  // there is no point to run to: for the goalkeeper a ball that does not
+  // stay in its penalty area, which it leaves to guard its goal.
+  SoccerCommand intercept(bool bGoalie) const;
+  // The first of a few simulated ways (a dash along the body, a dash to the
+  // ball, turn and dash, two or three dashes) after which the ball is within
+  // the kickable distance in one to three cycles; CMD_ILLEGAL if none is.
+  SoccerCommand interceptClose() const;
+  // The same for catching, within two cycles.
+  SoccerCommand interceptCloseGoalie() const;
+  // The first point on the ball's way that the agent, turning and then
+  // dashing at full power, reaches in time (within the kickable distance, or
+  // the catchable area for the goalkeeper); the number of cycles to it goes
+  // to `iCycles` (may be null). When none is found within
+  // "player_when_to_intercept" cycles, -1 and the ball's position after that
+  // many cycles plus one. The goalkeeper gets -1 and the unknown point for a
+  // ball that does not stay in its penalty area.
+  VecPosition getInterceptionPointBall(int* iCycles, bool bGoalie) const;
+
+  // Whether a point returned by a skill is a real one.
+  static bool isKnownPoint(VecPosition pos) {
+    return pos.getX() != UnknownDoubleValue || pos.getY() != UnknownDoubleValue;
+  }
 
 protected:
   CommandQueue* ACT;
