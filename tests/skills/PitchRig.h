@@ -135,6 +135,8 @@ private:
     pitch::PitchOptions opt;
     opt.seed = iSeed;
     opt.seedGiven = true;
+    // Long runs of cases must not be cut by half time.
+    opt.halfCycles = 1000000;
     opt.logPath.clear();
     return opt;
   }
