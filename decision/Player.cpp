@@ -12,7 +12,7 @@
 
 Player::Player(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps,
                Formations* fs, const char* strTeamName, double dVersion, int iReconnect)
-    : BasicPlayerAI(act, wm, ss, ps), m_formations(fs) {
+    : BasicPlayerAI(act, wm, ss, ps), m_formations(fs), m_osConsole(&std::cout) {
   WM->setOurTeamName(strTeamName);
 
   // Players started together register one after the other, in number order.
@@ -85,6 +85,7 @@ void Player::printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, 
 void Player::test_only_update() {
   while (m_bRunning) {
     WM->updateAll();
+    runConsoleLines();
     if (!WM->waitForNewInformation()) {
       std::cout << "Server dead; exiting" << std::flush;
       m_bRunning = false;

@@ -2,9 +2,11 @@
 #define DECISION_PLAYER_H
 
 #include "decision/BasicPlayerAI.h"
+#include "decision/ConsoleInbox.h"
 #include "soccer/Time.h"
 
 #include <atomic>
+#include <iosfwd>
 
 class Formations;
 
@@ -21,8 +23,25 @@ public:
   // Plays until the server falls silent or the console quits, then prints
   // the statistics.
   void mainLoop();
-  // Mode 1: only keeps the world model up to date.
+  // Mode 1: only keeps the world model up to date, and carries out the
+  // console's lines after each update.
   void test_only_update();
+
+  // The console (console modes). The reading thread runs handleStdin (or
+  // handleConsoleInput on another descriptor): it echoes each line, quits at
+  // once on "q" and hands every other line to the main thread, which carries
+  // it out in runConsoleLines after an update. The end of the input, or the
+  // player stopping, ends the reading thread within a tenth of a second.
+  void handleStdin();
+  void handleConsoleInput(int fd);
+  // Carries out the lines handed over so far; returns how many.
+  int runConsoleLines();
+  // One line: a command queued, a query or a display written to the console
+  // output, or a raw message sent to the server. A line whose numbers or
+  // words do not fit is refused with a message on standard error.
+  bool executeStringCommand(char* strLine);
+  static void showStringCommands(std::ostream& os);
+  void setConsoleOutput(std::ostream* os) { m_osConsole = os; }
 
   void goalieMainLoop();
   void defenderMainLoop();
@@ -53,10 +72,16 @@ public:
 
 private:
   void runRoleLoop();
+  void takeConsoleLine(char* strLine);
 
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};
   Time m_timeLastSay{-5, 0};
+  ConsoleInbox m_console;
+  std::ostream* m_osConsole;
 };
+
+// The console thread's entry; `player` is the Player.
+void* stdin_callback(void* player);
 
 #endif

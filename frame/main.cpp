@@ -49,10 +49,15 @@ int main(int argc, char* argv[]) {
 
   // Step 4: the message thread, then the loop of the mode.
   std::thread messages(sense_callback, &sense);
+  std::thread console;
+  if (opt.iMode > 0) console = std::thread(stdin_callback, &player);
   if (opt.iMode == 0)
     player.mainLoop();
   else if (opt.iMode == 1)
     player.test_only_update();
+  // The console notices within a tenth of a second that the player stopped.
+  player.setRunning(false);
+  if (console.joinable()) console.join();
 
   // Step 5: stop everything that uses the shared objects before they go.
   timer.stop();
