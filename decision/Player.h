@@ -60,6 +60,15 @@ public:
   Time getTimeLastSay() const { return m_timeLastSay; }
   void setTimeLastSay(Time time) { m_timeLastSay = time; }
 
+  // The whole penalty shoot-out in one behaviour, queued here: the kicker of
+  // each own kick (numbers 10, 9, ..., 1, 11, 10, ... by the own setups
+  // counted so far) runs up behind the mark and shoots, the goalkeeper guards
+  // its line or waits beside the field, the others wait round the centre.
+  // The role loops call it in the shoot-out's play modes.
+  void performPenalty();
+  static int getPenaltyKicker(int iPenaltyNr);
+  int getPenaltyNr() const { return m_iPenaltyNr; }
+
   bool isRunning() const { return m_bRunning; }
   void setRunning(bool b) { m_bRunning = b; }
 
@@ -77,6 +86,8 @@ private:
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};
   Time m_timeLastSay{-5, 0};
+  PlayModeT m_pmPenaltyPrev = PM_ILLEGAL;
+  int m_iPenaltyNr = 0;
   ConsoleInbox m_console;
   std::ostream* m_osConsole;
 };

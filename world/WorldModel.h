@@ -289,6 +289,9 @@ public:
   const VecPosition* getParticlesAgent() const { return m_localization.m_particlesPosAgent; }
   // The particle filters draw from this source; the same seed repeats a run.
   void setRandomSeed(std::uint64_t iSeed) { m_localization.m_random.seed(iSeed); }
+  // The next number of that source, uniform in [0, 1): decisions that draw
+  // lots (the corner a penalty is kicked at) repeat with the seed too.
+  double drawUniform() { return m_localization.m_random.next(); }
   // Inverse quantisation: the interval of true values that the server
   // reports as `dOutput`.
   static bool getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,

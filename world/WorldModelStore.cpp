@@ -2,6 +2,8 @@
 // penalties and the accessors by object.
 #include "world/WorldModel.h"
 
+#include "world/FieldConstants.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -170,8 +172,12 @@ bool WorldModel::setNextPlayerForPenalty() {
   return true;
 }
 
+// The shoot-out's mark is where the server puts the ball: "pen_dist_x" out
+// from the goal line of the goal used (10 m from the centre spot by default),
+// not the penalty spot of a match.
 VecPosition WorldModel::getPenaltyPoint(SideT side) const {
-  return side == m_sideSide ? VecPosition(-41.5, 0.0) : VecPosition(41.5, 0.0);
+  const double dX = FieldConstants::HALF_LENGTH - m_serverSettings->getPenDistX();
+  return side == m_sideSide ? VecPosition(-dX, 0.0) : VecPosition(dX, 0.0);
 }
 
 bool WorldModel::isObjectInPenaltyPoint(ObjectT o) const {

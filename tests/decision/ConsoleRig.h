@@ -9,9 +9,9 @@
 #include <vector>
 
 // Keeps what the console queues and sends instead of talking to a server.
-class RecordingQueue : public CommandQueue {
+class ConsoleQueue : public CommandQueue {
 public:
-  explicit RecordingQueue(ServerSettings* ss) : m_ss(ss) {}
+  explicit ConsoleQueue(ServerSettings* ss) : m_ss(ss) {}
 
   bool putCommandInQueue(SoccerCommand command) override {
     char str[SoccerCommand::MAX_COMMAND_TEXT];
@@ -54,7 +54,7 @@ struct ConsoleRig : PlayerRig {
     player.executeStringCommand(&line[0]);
   }
 
-  RecordingQueue queue;
+  ConsoleQueue queue;
   Player player;
   std::ostringstream out;
 };

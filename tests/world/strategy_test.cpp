@@ -184,26 +184,27 @@ struct PenaltyCase {
 };
 
 // Penalties at the own goal (the side of the penalties is the own side) put
-// the spot at (-41.5, 0), otherwise at (41.5, 0).
+// the mark at (-10, 0), "pen_dist_x" out from that goal line, otherwise at
+// (10, 0).
 TEST(StrategicPosition, PenaltyShootOutPlaces) {
   const VecPosition posWaitOwnGoal(7, -150, POLAR); // player 5: 20 * 5 + 50, mirrored
   const PenaltyCase cases[] = {
       {"kicker, two metres before the spot", SIDE_LEFT, SIDE_LEFT, 5, 5, PM_PENALTY_SETUP_LEFT,
-       VecPosition(0, 0), VecPosition(-39.5, 0)},
+       VecPosition(0, 0), VecPosition(-8, 0)},
       {"kicker close to the run-up point", SIDE_LEFT, SIDE_LEFT, 5, 5, PM_PENALTY_READY_LEFT,
-       VecPosition(-39.2, 0.3), VecPosition(-41.5, 0)},
+       VecPosition(-7.7, 0.3), VecPosition(-10, 0)},
       {"kicker already past it", SIDE_LEFT, SIDE_LEFT, 5, 5, PM_PENALTY_READY_LEFT,
-       VecPosition(-40, 5), VecPosition(-41.5, 0)},
+       VecPosition(-9, 5), VecPosition(-10, 0)},
       {"kicker at their goal", SIDE_LEFT, SIDE_RIGHT, 5, 5, PM_PENALTY_SETUP_LEFT,
-       VecPosition(0, 0), VecPosition(39.5, 0)},
+       VecPosition(0, 0), VecPosition(8, 0)},
       {"right side, kicker at the own goal", SIDE_RIGHT, SIDE_RIGHT, 5, 5, PM_PENALTY_READY_RIGHT,
-       VecPosition(0, 0), VecPosition(-39.5, 0)},
+       VecPosition(0, 0), VecPosition(-8, 0)},
       {"right side, kicker at their goal", SIDE_RIGHT, SIDE_LEFT, 5, 5, PM_PENALTY_TAKEN_RIGHT,
-       VecPosition(0, 0), VecPosition(39.5, 0)},
+       VecPosition(0, 0), VecPosition(8, 0)},
       {"our goalkeeper while we kick", SIDE_LEFT, SIDE_LEFT, 1, 11, PM_PENALTY_SETUP_LEFT,
        VecPosition(0, 0), VecPosition(-54.5, 22.16)},
       {"our goalkeeper kicking", SIDE_LEFT, SIDE_LEFT, 1, 1, PM_PENALTY_SETUP_LEFT,
-       VecPosition(0, 0), VecPosition(-39.5, 0)},
+       VecPosition(0, 0), VecPosition(-8, 0)},
       {"our goalkeeper while they kick", SIDE_LEFT, SIDE_LEFT, 1, 11, PM_PENALTY_SETUP_RIGHT,
        VecPosition(0, 0), VecPosition(-49.5, 0)},
       {"right side, goalkeeper at their goal", SIDE_RIGHT, SIDE_LEFT, 1, 11, PM_PENALTY_SETUP_LEFT,

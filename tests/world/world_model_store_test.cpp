@@ -72,7 +72,9 @@ TEST(WorldModelField, FixedPositionsFollowTheSide) {
     EXPECT_EQ(f.wm.getPosOwnGoal(), VecPosition(-52.5, 0)) << side;
     EXPECT_EQ(f.wm.getPosOpponentGoal(), VecPosition(52.5, 0)) << side;
     EXPECT_EQ(f.wm.getGlobalPosition(OBJECT_FLAG_L_T), VecPosition(-52.5 * dSign, -34 * dSign));
-    EXPECT_EQ(f.wm.getPenaltyPoint(side), VecPosition(-41.5, 0));
+    // The shoot-out's mark, "pen_dist_x" (42.5) out from the goal line.
+    EXPECT_EQ(f.wm.getPenaltyPoint(side), VecPosition(-10, 0));
+    EXPECT_EQ(f.wm.getPenaltyPoint(side == SIDE_LEFT ? SIDE_RIGHT : SIDE_LEFT), VecPosition(10, 0));
   }
 }
 
@@ -129,9 +131,9 @@ TEST(WorldModelPenalty, KickersCountDownAndWrap) {
 
   // The point is on the opponents' half unless the shoot-out is at the own goal.
   wm.setSidePenalty(SIDE_RIGHT);
-  f.place(OBJECT_BALL, VecPosition(40.0, 2.0));
+  f.place(OBJECT_BALL, VecPosition(11.0, 2.0));
   EXPECT_TRUE(wm.isObjectInPenaltyPoint(OBJECT_BALL));
-  f.place(OBJECT_BALL, VecPosition(38.5, 0.0)); // exactly 3 m away is outside
+  f.place(OBJECT_BALL, VecPosition(7.0, 0.0)); // exactly 3 m away is outside
   EXPECT_FALSE(wm.isObjectInPenaltyPoint(OBJECT_BALL));
 }
 
