@@ -25,6 +25,14 @@ run_tests() {
 run_tree build "plain"
 run_tests build "plain"
 
+# The behaviour signature: the commands decided on the recordings must be
+# the ones recorded in tools/bench/signature; a commit that changes
+# behaviour updates it and says so.
+if [ -d ../shared/traces ] || [ -n "${SOCCER_TRACES_DIR:-}" ]; then
+  echo "== bench: behaviour signature"
+  ./build/tools/bench --check "$(cat tools/bench/signature)"
+fi
+
 run_tree build-asan "address+undefined" -DPLAYER_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan "address+undefined"

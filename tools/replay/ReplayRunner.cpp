@@ -22,6 +22,12 @@ void ReplayRunner::printHeader(std::ostream& os) {
 }
 
 bool ReplayRunner::processLine(const char* strLine, std::ostream& os) {
+  if (!processLine(strLine)) return false;
+  printState(os);
+  return true;
+}
+
+bool ReplayRunner::processLine(const char* strLine) {
   const char* p = strLine;
   Parse::gotoFirstOccurenceOf(' ', &p); // the milliseconds
   Parse::gotoFirstNonSpace(&p);
@@ -40,7 +46,6 @@ bool ReplayRunner::processLine(const char* strLine, std::ostream& os) {
   if (m_worldModel.getInbox().waitForNewInformation(0)) {
     m_worldModel.updateAll();
     ++m_iNrUpdates;
-    printState(os);
     return true;
   }
   return false;

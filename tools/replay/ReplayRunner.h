@@ -25,8 +25,17 @@ public:
   // One line of the recording; prints a CSV line and returns true when it
   // woke the model.
   bool processLine(const char* strLine, std::ostream& os);
+  // The same without the CSV line.
+  bool processLine(const char* strLine);
+
+  // Where the message handling reports what it ignores (standard error
+  // unless set).
+  void setErrorEcho(std::ostream& os) { m_senseHandler.setErrorEcho(os); }
 
   WorldModel& getWorldModel() { return m_worldModel; }
+  ServerSettings& getServerSettings() { return m_serverSettings; }
+  PlayerSettings& getPlayerSettings() { return m_playerSettings; }
+  Formations& getFormations() { return m_formations; }
   int getNrUpdates() const { return m_iNrUpdates; }
 
 private:
