@@ -2,7 +2,9 @@
 #define SKILLS_BASIC_PLAYER_H
 
 #include "geometry/VecPosition.h"
+#include "skills/ClearBallT.h"
 #include "skills/DribbleT.h"
+#include "skills/MarkT.h"
 #include "skills/PassT.h"
 #include "skills/TackleT.h"
 #include "soccer/ActionT.h"
@@ -36,8 +38,10 @@ class WorldModel;
 // (BasicPlayerBall.cpp), looking around (BasicPlayerView.cpp), kicking the
 // ball to a point and turning with it (BasicPlayerKickTo.cpp), dribbling and
 // playing past an opponent (BasicPlayerDribble.cpp), passing
-// (BasicPlayerPass.cpp), and getting to the ball (BasicPlayerInterceptClose.cpp,
-// BasicPlayerInterceptFar.cpp).
+// (BasicPlayerPass.cpp), getting to the ball (BasicPlayerInterceptClose.cpp,
+// BasicPlayerInterceptFar.cpp), clearing the ball (BasicPlayerClear.cpp),
+// the goalkeeper's guard positions (BasicPlayerGuardGoal.cpp) and its run to
+// a shot (BasicPlayerSaveShot.cpp), and marking (BasicPlayerMark.cpp).
 class BasicPlayer {
 public:
   BasicPlayer(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSettings* ps)
@@ -180,6 +184,54 @@ public:
   // many cycles plus one. The goalkeeper gets -1 and the unknown point for a
   // ball that does not stay in its penalty area.
   VecPosition getInterceptionPointBall(int* iCycles, bool bGoalie) const;
+
+  // --- clearing the ball (BasicPlayerClear.cpp) -----------------------------------
+  // Kicks the ball through the widest gap between the opponents to the type's
+  // segment, with the type's end speed. `side` keeps only the positive-y
+  // (SIDE_RIGHT) or negative-y (SIDE_LEFT) part of the segment; SIDE_ILLEGAL
+  // and CLEAR_BALL_GOAL keep all of it. Half the gap's opening goes to
+  // `angGap` (may be null). CMD_ILLEGAL for an unknown type and for
+  // CLEAR_BALL_GOAL with the ball on the goal's centre line.
+  SoccerCommand clearBall(ClearBallT type, SideT side, double* angGap = nullptr) const;
+
+  // --- guarding the goal (BasicPlayerGuardGoal.cpp) ---------------------------------
+  // Stands on the border of the rectangle x in [-49, -40.95], |y| <= 10.08
+  // where the line from the goal's centre to the ball leaves it (at the
+  // ball's y, within the rectangle, when the ball is level with or behind the
+  // goal line); faces the ball once there.
+  SoccerCommand defendGoalRect() const;
+  // Guards the line `dDist` in front of the goal line (the ball's own x when
+  // the ball is nearer to the goal line than the agent), at the point on the
+  // bisector of the angle under which the ball sees the goal, its y within
+  // `dWidth`/2 of the centre. A ball level with or behind that line is
+  // guarded at its own y, within the goal. Runs there forwards or backwards,
+  // then moves along the line; CMD_ILLEGAL when in place.
+  SoccerCommand defendGoalLine(double dDist, double dWidth) const;
+  // Keeps to the line through `pos` in direction `ang`: turns along it
+  // (tilted by `angCorr` towards the line when more than `dDistThr` off it,
+  // the way `iSign` gives) when the body is more than `angThr` off, else
+  // dashes to `pos` when farther along the line from it than a tolerance.
+  // CMD_ILLEGAL when close enough.
+  SoccerCommand moveToPosAlongLine(VecPosition pos, double ang, double dDistThr, int iSign,
+                                   double angThr, double angCorr) const;
+
+  // --- saving a shot (BasicPlayerSaveShot.cpp) ---------------------------------------
+  // The goalkeeper's way into the path of a shot: the close interception for
+  // catching, the goalkeeper's interception when far from its line or the
+  // ball is behind it, else a run along its own line to where the ball
+  // crosses it (or, for a ball that passes the goal, to the post's side).
+  SoccerCommand interceptScoringAttempt() const;
+
+  // --- marking (BasicPlayerMark.cpp) -------------------------------------------------
+  // The point `dDist` from a metre goalwards of the object, towards the own
+  // goal, the ball 3 cycles ahead or between those directions. The unknown
+  // point for any other type or an object without a position.
+  VecPosition getMarkingPosition(ObjectT o, double dDist, MarkT mark) const;
+  // Goes to the marking point of `o` (OBJECT_BALL marks the ball): never
+  // upfield beyond the offside line, cutting the line between the ball and
+  // the opponent when that is on the way, facing the own goal once there.
+  // CMD_ILLEGAL when there is no marking point.
+  SoccerCommand mark(ObjectT o, double dDist, MarkT mark) const;
 
   // Whether a point returned by a skill is a real one.
   static bool isKnownPoint(VecPosition pos) {
