@@ -34,12 +34,13 @@ public:
   static constexpr std::int64_t RECV_US = 10000;
   static constexpr std::int64_t VISUAL_US = 37500;
 
-  explicit PitchRig(std::uint32_t iSeed)
+  // `bGoalie`: the agent joins as its team's goalkeeper (it may catch).
+  explicit PitchRig(std::uint32_t iSeed, bool bGoalie = false)
       : skills(&act, &wm, &ss, &ps), m_sim(options(iSeed), m_outbox),
         m_sense(nullptr, &wm, &ss, &ps, nullptr) {
     wm.setRandomSeed(iSeed);
     pitch::JoinError error = pitch::JoinError::None;
-    m_iSlot = m_sim.join("Alpha", false, error);
+    m_iSlot = m_sim.join("Alpha", bGoalie, error);
     char strInit[64];
     std::snprintf(strInit, sizeof(strInit), "(init l 1 %s)",
                   pitch::PlayModes::word(m_sim.world().mode));
@@ -69,8 +70,10 @@ public:
     return iSlot;
   }
 
-  // The referee lets play go on from now.
+  // The referee lets play go on from now; a ball the goalkeeper caught is
+  // free again.
   void startPlay() {
+    m_sim.referee().releaseBall();
     m_sim.world().mode = pitch::PlayMode::PlayOn;
     m_sim.referee().announce("play_on");
   }
@@ -124,6 +127,7 @@ public:
 
   pitch::PlayerState& truthAgent() { return m_sim.world().players[m_iSlot]; }
   const pitch::BallState& truthBall() const { return m_sim.world().ball; }
+  pitch::PlayMode truthMode() const { return m_sim.world().mode; }
   // The pitch's clock: the cycle of the last step.
   int truthCycle() const { return m_sim.world().time; }
 
