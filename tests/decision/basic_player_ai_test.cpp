@@ -231,7 +231,7 @@ TEST_F(RatingTest, AShotRatesByTheGoalkeepersDistanceFromItsLine) {
   placeKicker(VecPosition(40, 0));
   place(OBJECT_OPPONENT_1, VecPosition(51, 4));
   BasicPlayerAI& r = build();
-  if (wm.getOppGoalieType() == OBJECT_ILLEGAL) GTEST_SKIP() << "number 1 is not the goalkeeper";
+  ASSERT_EQ(wm.getOppGoalieType(), OBJECT_OPPONENT_1) << "the deepest opponent keeps goal";
   double dRating = 0;
   EXPECT_TRUE(r.isShotOk(VecPosition(52.5, -6), &dRating));
   EXPECT_FALSE(r.isShotOk(VecPosition(52.5, 4), &dRating));
