@@ -170,6 +170,28 @@ TEST(CrudePlayer, ChasesKicksAndTakesItsPlace) {
   EXPECT_EQ(answer("(sense_body 9 (view_mode high normal))"), "(move -8.0 0.0)");
 }
 
+TEST(CrudePlayer, AStandingPlayerOnlyTakesItsPlaceAndFacesTheBall) {
+  crude::Strength strength;
+  strength.standOnly = true;
+  crude::CrudePlayer p(0, strength); // the goalkeeper, who would catch
+  char out[128];
+  p.onMessage("(init r 1 before_kick_off)", out, sizeof out);
+  auto answer = [&](const char* msg) {
+    const std::size_t n = p.onMessage(msg, out, sizeof out);
+    return std::string(out, n);
+  };
+  EXPECT_EQ(answer("(sense_body 0 (view_mode high normal))"), "(move -50.0 0.0)");
+  EXPECT_EQ(answer("(sense_body 0 (view_mode high normal))"), "(turn 40)");
+  p.onMessage("(hear 5 referee play_on)", out, sizeof out);
+  // At its feet, in reach of a catch, far ahead: never a kick, catch or dash.
+  p.onMessage("(see 5 ((g l) 20 -5) ((b) 0.5 2 0 0))", out, sizeof out);
+  EXPECT_EQ(answer("(sense_body 5 (view_mode high normal))"), "");
+  p.onMessage("(see 6 ((b) 1.5 30 0 0))", out, sizeof out);
+  EXPECT_EQ(answer("(sense_body 6 (view_mode high normal))"), "(turn 30)");
+  p.onMessage("(see 7 ((b) 10 3 0 0))", out, sizeof out);
+  EXPECT_EQ(answer("(sense_body 7 (view_mode high normal))"), "");
+}
+
 TEST(ProcessGroup, StopEndsTheCommandAndWhatItStarted) {
   char dir[] = "/tmp/series_group_XXXXXX";
   ASSERT_NE(::mkdtemp(dir), nullptr);

@@ -86,6 +86,14 @@ std::size_t CrudePlayer::decide(int time, char* out, std::size_t cap) {
     return n > 0 ? static_cast<std::size_t>(n) : 0;
   }
   const bool ballKnown = m_ball.seen && m_ball.time >= time - 2;
+  if (m_strength.standOnly) {
+    // Face the ball, look for it when it is out of sight; never move.
+    if (!ballKnown)
+      n = std::snprintf(out, cap, "(turn 40)");
+    else if (std::fabs(m_ball.dir) > 10.0)
+      n = std::snprintf(out, cap, "(turn %.0f)", m_ball.dir);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
   const bool goalKnown = m_theirGoal.seen && m_theirGoal.time >= time - 2;
   const bool ownGoalKnown = m_ownGoal.seen && m_ownGoal.time >= time - 2;
   // Only the players near the ball go for it; the others watch it.

@@ -8,13 +8,15 @@
 // every body sense with one command: chase the ball, kick it towards the
 // opponents' goal, look around when it is out of sight, take its place when
 // moves are allowed. The goalkeeper stays home unless the ball comes near
-// and catches what it can. Just enough play to give a match real scores; the
-// dash and kick strength are parameters, so a weakened copy plays worse.
+// and catches what it can. A standing team (standOnly) only takes its places
+// and turns to the ball: a target to score against. Just enough play to give a match real scores;
+// the dash and kick strength are parameters, so a weakened copy plays worse.
 namespace crude {
 
 struct Strength {
   double dashScale = 1.0; // every dash's power is multiplied by this
   double kickPower = 100.0;
+  bool standOnly = false; // only take the place and face the ball, never play it
 };
 
 class CrudePlayer {

@@ -19,13 +19,14 @@ void onSignal(int) {
 
 const char* kUsage =
     "usage: crude_team [-h host] [-port N] [-t team] [-n players] [-dash-scale F]\n"
-    "                  [-kick-power P] [-help]\n"
+    "                  [-kick-power P] [-stand] [-help]\n"
     "  -h host          server host (default 127.0.0.1)\n"
     "  -port N          server port (default 6000)\n"
     "  -t team          team name (default Crude)\n"
     "  -n players       players 1..11 (default 11; number 1 is the goalkeeper)\n"
     "  -dash-scale F    every dash's power times F, 0..1 (default 1)\n"
-    "  -kick-power P    power of every kick, 0..100 (default 100)\n";
+    "  -kick-power P    power of every kick, 0..100 (default 100)\n"
+    "  -stand           the players only take their places and turn to the ball\n";
 
 bool number(const char* text, double lo, double hi, double& out) {
   if (text == nullptr) return false;
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(arg, "-help") == 0 || std::strcmp(arg, "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
+    } else if (std::strcmp(arg, "-stand") == 0) {
+      o.strength.standOnly = true;
+      continue;
     } else if (std::strcmp(arg, "-h") == 0 && value != nullptr) {
       o.host = value;
     } else if (std::strcmp(arg, "-port") == 0) {
