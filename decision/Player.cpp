@@ -42,6 +42,7 @@ void Player::mainLoop() {
 
   // Step 2: one pass a wake-up.
   while (m_bRunning) {
+    const ThinkTime::Clock::time_point timeWoken = ThinkTime::Clock::now();
     Log.logWithTime(3, "  start update_all");
     Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
     if (WM->updateAll()) {
@@ -54,12 +55,18 @@ void Player::mainLoop() {
       if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();
     } else
       Log.logWithTime(3, "  HOLE no action determined; waiting for new info");
+    m_thinkTime.add(
+        WM->getCurrentCycle(),
+        std::chrono::duration<double, std::micro>(ThinkTime::Clock::now() - timeWoken).count());
     if (!WM->waitForNewInformation()) m_bRunning = false;
   }
 
   // Step 3: the statistics.
   printStatistics(std::cout, WM->getPlayerNumber(), WM->getNrHoles(), WM->getNrTeammatesSeen(),
                   WM->getNrOpponentsSeen(), WM->getCurrentCycle());
+  m_thinkTime.finish();
+  m_thinkTime.print(std::cout);
+  std::cout.flush();
 }
 
 void Player::printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, int iTeammatesSeen,
@@ -127,7 +134,3 @@ void Player::midfielderMainLoop() {
 void Player::attackerMainLoop() {
   generateAction();
 }
-
-// The decision rules choose and queue the commands here; until they exist
-// the player queues nothing.
-void Player::generateAction() {}

@@ -1,8 +1,11 @@
 #ifndef DECISION_PLAYER_H
 #define DECISION_PLAYER_H
 
+#include "config/FormationTypes.h"
 #include "decision/BasicPlayerAI.h"
 #include "decision/ConsoleInbox.h"
+#include "decision/ThinkTime.h"
+#include "soccer/ActionT.h"
 #include "soccer/Time.h"
 
 #include <atomic>
@@ -48,8 +51,29 @@ public:
   void midfielderMainLoop();
   void attackerMainLoop();
 
-  // Chooses this cycle's action and queues its commands.
+  // Chooses this cycle's action mode, runs the skills of that mode and
+  // queues their commands (a body command, a view and a neck command; a say
+  // when a pass is announced).
   void generateAction();
+  // Runs the skills of `mode` and queues their commands; a mode nobody
+  // chooses is reported and queues nothing.
+  void performAction(ActionT mode);
+
+  // The action mode for this cycle: the goalkeeper's rules or the field
+  // player's. The first rule that applies wins; a rule that would act on a
+  // position that is not known (an unknown object's placeholder, a NaN)
+  // gives way to the next one.
+  ActionT determineActionMode(bool bGoalie);
+  ActionT determinePlayerActionMode();
+  ActionT determineGoalieActionMode();
+  // What to do with a kickable ball; CMD_ILLEGAL when nothing is to be done.
+  SoccerCommand determineActionWithBall(bool bGoalie);
+  SoccerCommand determinePlayerActionWithBall();
+  SoccerCommand determineGoalieActionWithBall();
+
+  // A position that the rules may act on: finite and not the placeholder of
+  // an unknown object or point.
+  static bool isKnownPosition(VecPosition pos);
 
   // Team talk: whether to say the ball status this cycle (often enough for
   // the hearing capacity of teammates, and only when this agent sees the
@@ -64,7 +88,8 @@ public:
   // each own kick (numbers 10, 9, ..., 1, 11, 10, ... by the own setups
   // counted so far) runs up behind the mark and shoots, the goalkeeper guards
   // its line or waits beside the field, the others wait round the centre.
-  // The role loops call it in the shoot-out's play modes.
+  // A role loop may call it in place of generateAction in the shoot-out;
+  // none does: the dispatcher plays the shoot-out with its action modes.
   void performPenalty();
   static int getPenaltyKicker(int iPenaltyNr);
   int getPenaltyNr() const { return m_iPenaltyNr; }
@@ -79,9 +104,31 @@ public:
   static void printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, int iTeammatesSeen,
                               int iOpponentsSeen, int iCycle);
 
+  // The think time of the cycles played so far (update and decision).
+  const ThinkTime& getThinkTime() const { return m_thinkTime; }
+
 private:
   void runRoleLoop();
   void takeConsoleLine(char* strLine);
+
+  // The view command for `com` and, unless the shoot-out is on (or always
+  // with `bScanAlways`), the neck turn that scans with the view it sets.
+  void queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways = false);
+  // The view for a shoot-out: narrow allowed, no neck turn.
+  void queueViewForPenalty(SoccerCommand com, bool bGoalie);
+  // The tackle for the body direction and where the ball is.
+  SoccerCommand chooseTackle() const;
+  // Where a penalty is kicked: a corner of the goal chosen at random.
+  VecPosition choosePenaltyTarget(int iSide);
+  // Switches to the formation if it is not the current one.
+  void useFormation(FormationT formation);
+
+  // The calls into the pass, shot and defending skills.
+  bool rateShot(VecPosition posShot, double* dProb);
+  SoccerCommand leadingPassIfNecessary(bool bForward);
+  SoccerCommand directPassIfNecessary(bool bForward);
+  SoccerCommand clearBallDefensive();
+  SoccerCommand guardGoal();
 
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};
@@ -90,6 +137,12 @@ private:
   int m_iPenaltyNr = 0;
   ConsoleInbox m_console;
   std::ostream* m_osConsole;
+  ThinkTime m_thinkTime;
+
+  // The shot and dribble points at the opponents' goal, fixed on the first
+  // decision with the ball from the goal width then in force.
+  bool m_bGoalPointsSet = false;
+  VecPosition m_posGoalL, m_posGoalR, m_posDribbleL, m_posDribbleR;
 };
 
 // The console thread's entry; `player` is the Player.

@@ -1,0 +1,168 @@
+// The dispatcher: runs the skills of the chosen action mode and queues their
+// commands.
+#include "decision/Player.h"
+
+#include "config/Formations.h"
+#include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "world/WorldModel.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// The corners of the goal that a penalty is kicked at.
+constexpr double PENALTY_TARGET_Y = 6.5;
+constexpr double GOAL_LINE_X = 52.5;
+// The power of a slow run to the strategic position.
+constexpr double SLOW_MOVE_FACTOR = 0.5;
+
+} // namespace
+
+bool Player::isKnownPosition(VecPosition pos) {
+  const double x = pos.getX();
+  const double y = pos.getY();
+  return std::isfinite(x) && std::isfinite(y) && x != UnknownDoubleValue && y != UnknownDoubleValue;
+}
+
+ActionT Player::determineActionMode(bool bGoalie) {
+  return bGoalie ? determineGoalieActionMode() : determinePlayerActionMode();
+}
+
+SoccerCommand Player::determineActionWithBall(bool bGoalie) {
+  return bGoalie ? determineGoalieActionWithBall() : determinePlayerActionWithBall();
+}
+
+void Player::useFormation(FormationT formation) {
+  if (m_formations->getFormation() != formation) m_formations->setFormation(formation);
+}
+
+void Player::queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways) {
+  const SoccerCommand view = selectViewMode(com, false, bGoalie);
+  ACT->putCommandInQueue(view);
+  if (bScanAlways || !WM->isPenalty())
+    ACT->putCommandInQueue(scanFieldWithNeck(com, view.m_viewAngle));
+}
+
+void Player::queueViewForPenalty(SoccerCommand com, bool bGoalie) {
+  ACT->putCommandInQueue(selectViewMode(com, true, bGoalie));
+}
+
+VecPosition Player::choosePenaltyTarget(int iSide) {
+  const double y = WM->drawUniform() < 0.5 ? PENALTY_TARGET_Y : -PENALTY_TARGET_Y;
+  return VecPosition(iSide * GOAL_LINE_X, y);
+}
+
+SoccerCommand Player::chooseTackle() const {
+  const bool bForward =
+      std::fabs(VecPosition::normalizeAngle(WM->getAgentGlobalBodyAngle())) < 90.0;
+  const bool bInArea = WM->isBallInOwnPenaltyArea();
+  if (bForward) return tackle(bInArea ? TACKLE_FORWARD_FULL : TACKLE_FORWARD_HALF);
+  return tackle(bInArea ? TACKLE_BACKWARD_FULL : TACKLE_BACKWARD_HALF);
+}
+
+void Player::generateAction() {
+  const bool bGoalie = m_formations->getPlayerType(-1) == PT_GOALKEEPER;
+  performAction(determineActionMode(bGoalie));
+}
+
+void Player::performAction(ActionT mode) {
+  const bool bGoalie = m_formations->getPlayerType(-1) == PT_GOALKEEPER;
+  // The shoot-out's goal: +1 when it is the opponents' goal in our frame.
+  const int iSide = WM->getSide() != WM->getSidePenalty() ? 1 : -1;
+  SoccerCommand c(CMD_ILLEGAL);
+  switch (mode) {
+  case ACT_ILLEGAL:
+    break;
+  case ACT_SEARCH_BALL:
+    ACT->putCommandInQueue(searchBall());
+    ACT->putCommandInQueue(alignNeckWithBody());
+    if (WM->getAgentViewAngle() != VA_WIDE)
+      ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_WIDE, VQ_HIGH));
+    break;
+  case ACT_KICK_BALL:
+    c = determineActionWithBall(bGoalie);
+    ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_KICK_BALL));
+    queueViewAndNeck(c, bGoalie, true);
+    // A moving ball is stopped, or kicked away from a close opponent, before
+    // the chosen action is carried out in a later cycle.
+    ACT->putCommandInQueue(outplayCloseOpponent(OBJECT_OPPONENT_1));
+    break;
+  case ACT_CATCH_BALL:
+    c = WM->getBallLastKicked() == WM->getSide() ? clearBallDefensive() : catchBall();
+    ACT->putCommandInQueue(c);
+    ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
+    break;
+  case ACT_KICK_PENALTY: {
+    const VecPosition posTarget = choosePenaltyTarget(iSide);
+    if (!SS->getPenAllowMultKicks() || WM->isBallKickable())
+      c = kickTo(posTarget, SS->getBallSpeedMax());
+    else
+      c = intercept(false);
+    ACT->putCommandInQueue(c);
+    break;
+  }
+  case ACT_INTERCEPT:
+    c = intercept(false);
+    ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_INTERCEPT));
+    if (WM->isPenalty())
+      queueViewForPenalty(c, bGoalie);
+    else
+      queueViewAndNeck(c, bGoalie);
+    break;
+  case ACT_INTERCEPT_GOALIE:
+    c = intercept(true);
+    ACT->putCommandInQueue(c);
+    ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
+    queueViewForPenalty(c, bGoalie);
+    break;
+  case ACT_TELEPORT_TO_STRATEGIC_POSITION:
+    ACT->putCommandInQueue(teleportToPos(WM->getStrategicPosition(-1)));
+    break;
+  case ACT_TURN_BODY_TO_BALL:
+    c = turnBodyToObject(OBJECT_BALL);
+    ACT->putCommandInQueue(c);
+    queueViewAndNeck(c, bGoalie);
+    break;
+  case ACT_MOVE_TO_STRATEGIC_POSITION:
+    c = moveToPos(WM->getStrategicPosition(-1), PS->getPlayerWhenToTurnAngle(), 0.0, false);
+    ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_MOVE_TO_STRATEGIC_POSITION));
+    if (WM->isPenalty())
+      queueViewForPenalty(c, bGoalie);
+    else
+      queueViewAndNeck(c, bGoalie);
+    break;
+  case ACT_MOVE_TO_STRATEGIC_POSITION_SLOW:
+    c = moveToPos(WM->getStrategicPosition(-1), PS->getPlayerWhenToTurnAngle(), 0.0, false);
+    if (c.m_commandType == CMD_DASH) c.m_dPower *= SLOW_MOVE_FACTOR;
+    ACT->putCommandInQueue(c);
+    ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
+    if (WM->isPenalty()) {
+      if (WM->getAgentViewAngle() != VA_NARROW)
+        ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
+    } else
+      queueViewAndNeck(c, bGoalie);
+    break;
+  case ACT_TURN_BODY_TO_CENTER:
+    c = turnBodyToPoint(VecPosition(0, 0), 0);
+    ACT->putCommandInQueue(c);
+    queueViewAndNeck(c, bGoalie);
+    break;
+  case ACT_TACKLE:
+    c = chooseTackle();
+    ACT->putCommandInQueue(c);
+    ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
+    break;
+  case ACT_DEFEND_GOAL:
+    c = guardGoal();
+    ACT->putCommandInQueue(c);
+    ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
+    ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
+    break;
+  default:
+    std::cerr << "(Player::generateAction) The requested action mode is not implemented"
+              << std::endl;
+    break;
+  }
+}

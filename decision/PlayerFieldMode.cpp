@@ -1,0 +1,85 @@
+// The field player's choice of action mode.
+#include "decision/Player.h"
+
+#include "config/Formations.h"
+#include "config/PlayerSettings.h"
+#include "frame/Logger.h"
+#include "world/WorldModel.h"
+
+#include <cmath>
+
+namespace {
+
+// Before a kick-off the agent teleports when farther than this from its place.
+constexpr double TELEPORT_DIST = 2.0;
+// In a shoot-out the agent counts as in place within this distance.
+constexpr double PENALTY_PLACE_DIST = 0.5;
+// How far from its strategic position the agent may stand: this much, plus
+// a tenth of its distance to the ball along the field.
+constexpr double STRATEGIC_SLACK = 1.5;
+constexpr double STRATEGIC_SLACK_PER_METRE = 0.1;
+
+} // namespace
+
+ActionT Player::determinePlayerActionMode() {
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+
+  // Rule 1: the opponents kick off.
+  if (WM->isKickOffThem()) return ACT_TURN_BODY_TO_BALL;
+
+  // Rule 2: before the kick-off every player takes its place. Without a
+  // known place there is nowhere to teleport to.
+  if (WM->isBeforeKickOff()) {
+    useFormation(FT_INITIAL);
+    const VecPosition posStrat = WM->getStrategicPosition(-1);
+    if (isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > TELEPORT_DIST)
+      return ACT_TELEPORT_TO_STRATEGIC_POSITION;
+    return ACT_TURN_BODY_TO_CENTER;
+  }
+
+  // Rule 3: the penalty shoot-out, with the narrow view.
+  if (WM->isPenalty()) {
+    if (WM->getAgentViewAngle() != VA_NARROW)
+      ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
+    if (WM->isPenaltyReadyUs() && WM->shallIKickPenalty()) return ACT_KICK_PENALTY;
+    const VecPosition posStrat = WM->getStrategicPosition(-1);
+    if (!isKnownPosition(posStrat) || posAgent.getDistanceTo(posStrat) < PENALTY_PLACE_DIST)
+      return ACT_TURN_BODY_TO_BALL;
+    return ACT_MOVE_TO_STRATEGIC_POSITION;
+  }
+
+  // Rule 4: play and set pieces.
+  useFormation(FT_PLAY);
+  if (WM->getConfidence(OBJECT_BALL) < PS->getBallConfThr()) return ACT_SEARCH_BALL;
+  if (WM->isBallKickable()) return ACT_KICK_BALL;
+
+  const PlayerT type = m_formations->getPlayerType(-1);
+  if ((type == PT_DEFENDER_1 || type == PT_DEFENDER_2) && WM->isConfidenceVeryGood(OBJECT_BALL) &&
+      WM->isBallKickableByOpponents() && WM->isBallTackable())
+    return ACT_TACKLE;
+
+  // Going to the ball, and the room around the strategic position, need
+  // the ball's position.
+  const bool bBallKnown = isKnownPosition(WM->getBallPos());
+  int iCycles = 0;
+  if (bBallKnown &&
+      WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles) ==
+          WM->getAgentObjectType() &&
+      !WM->isDeadBallThem()) {
+    Log.log(100, "I am fastest to ball; can get there in %d cycles", iCycles);
+    return ACT_INTERCEPT;
+  }
+
+  const VecPosition posStrat = WM->getStrategicPosition(-1);
+  const double dAllowed =
+      std::fabs(posAgent.getX() - WM->getBallPos().getX()) * STRATEGIC_SLACK_PER_METRE +
+      STRATEGIC_SLACK;
+  if (bBallKnown && isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > dAllowed) {
+    const TiredNessT tired = WM->getAgentTiredNess();
+    if (tired == TIREDNESS_GOOD || tired == TIREDNESS_AVERAGE)
+      return WM->isDeadBallUs() || WM->isDeadBallThem() ? ACT_MOVE_TO_STRATEGIC_POSITION_SLOW
+                                                        : ACT_MOVE_TO_STRATEGIC_POSITION;
+    return ACT_TURN_BODY_TO_BALL;
+  }
+  return ACT_TURN_BODY_TO_BALL;
+}

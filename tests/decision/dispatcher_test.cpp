@@ -1,0 +1,213 @@
+#include "decision/DecisionFixture.h"
+#include "skills/SkillCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Dispatcher, ModesNobodyChoosesQueueNothingAndSaySo) {
+  for (int iMode : {7, 10, 14, 15, 18, 40}) {
+    DecisionFixture f;
+    f.placeAgent(VecPosition(0, 0));
+    f.place(OBJECT_BALL, VecPosition(3, 0));
+    testing::internal::CaptureStderr();
+    f.player.performAction(static_cast<ActionT>(iMode));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "(Player::generateAction) The requested action mode is not implemented\n")
+        << iMode;
+    EXPECT_TRUE(f.queue.m_commands.empty()) << iMode;
+  }
+}
+
+TEST(Dispatcher, IllegalModeDoesNothing) {
+  DecisionFixture f;
+  f.player.performAction(ACT_ILLEGAL);
+  EXPECT_TRUE(f.queue.m_commands.empty());
+}
+
+TEST(Dispatcher, SearchTurnsAlignsTheNeckAndWidensTheView) {
+  DecisionFixture f;
+  f.setSeeNow(true);
+  f.placeAgent(VecPosition(0, 0), 0.0, 30.0);
+  f.player.performAction(ACT_SEARCH_BALL);
+  EXPECT_EQ(f.queue.primary().m_commandType, CMD_TURN);
+  ASSERT_NE(f.queue.first(CMD_TURNNECK), nullptr);
+  EXPECT_NEAR(f.queue.first(CMD_TURNNECK)->m_dAngle, -30.0, 1e-9);
+  ASSERT_NE(f.queue.first(CMD_CHANGEVIEW), nullptr);
+  EXPECT_EQ(f.queue.first(CMD_CHANGEVIEW)->m_viewAngle, VA_WIDE);
+
+  DecisionFixture wide;
+  wide.setView(VA_WIDE, VQ_HIGH);
+  wide.player.performAction(ACT_SEARCH_BALL);
+  EXPECT_EQ(wide.queue.count(CMD_CHANGEVIEW), 0);
+}
+
+TEST(Dispatcher, KickModeStopsAMovingBallWhateverWasChosen) {
+  DecisionFixture f(9);
+  f.placeAgent(VecPosition(10, 0));
+  f.place(OBJECT_BALL, VecPosition(10.5, 0), 0, VecPosition(0.5, 0.3));
+  const SoccerCommand freeze = f.player.freezeBall();
+  f.player.performAction(ACT_KICK_BALL);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), freeze));
+  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1) << "the neck always scans with the ball";
+}
+
+TEST(Dispatcher, KickModeKeepsTheChoiceForABallAtRest) {
+  DecisionFixture f(9);
+  f.placeAgent(VecPosition(10, 0));
+  f.place(OBJECT_BALL, VecPosition(10.5, 0));
+  const SoccerCommand chosen = f.player.determinePlayerActionWithBall();
+  f.player.performAction(ACT_KICK_BALL);
+  ASSERT_FALSE(chosen.isIllegal());
+  EXPECT_TRUE(sameCommand(f.queue.primary(), chosen));
+}
+
+TEST(Dispatcher, TackleByBodyDirectionAndWhereTheBallIs) {
+  struct Case {
+    double angBody;
+    VecPosition posAgent;
+    double dPower;
+  };
+  const Case cases[] = {
+      {0.0, VecPosition(-45, 0), 100.0},    // forward, in the own penalty area: full
+      {0.0, VecPosition(-20, 0), 50.0},     // forward, elsewhere: half
+      {89.0, VecPosition(-20, 0), 50.0},    // still facing the opponents' half
+      {180.0, VecPosition(-45, 0), -100.0}, // backward, penalty area: full
+      {-120.0, VecPosition(-20, 0), -50.0}, // backward elsewhere: half
+  };
+  for (const Case& c : cases) {
+    DecisionFixture f(3);
+    f.placeAgent(c.posAgent, c.angBody);
+    f.place(OBJECT_BALL, c.posAgent + VecPosition(1.5, c.angBody, POLAR));
+    f.player.performAction(ACT_TACKLE);
+    const SoccerCommand t = f.queue.primary();
+    ASSERT_EQ(t.m_commandType, CMD_TACKLE);
+    EXPECT_DOUBLE_EQ(t.m_dPower, c.dPower) << c.angBody << " at " << c.posAgent.getX();
+    EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
+  }
+}
+
+TEST(Dispatcher, SlowMoveHalvesTheDash) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_KICK_IN_LEFT);
+  f.place(OBJECT_BALL, VecPosition(20, 34));
+  const VecPosition posStrat = f.wm.getStrategicPosition(-1);
+  f.placeAgent(posStrat - VecPosition(10, 0), 0.0);
+  const SoccerCommand full =
+      f.player.moveToPos(posStrat, f.ps.getPlayerWhenToTurnAngle(), 0.0, false);
+  ASSERT_EQ(full.m_commandType, CMD_DASH);
+  f.player.performAction(ACT_MOVE_TO_STRATEGIC_POSITION_SLOW);
+  EXPECT_DOUBLE_EQ(f.queue.primary().m_dPower, 0.5 * full.m_dPower);
+}
+
+TEST(Dispatcher, TeleportsToTheStrategicPosition) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_BEFORE_KICK_OFF);
+  f.formations.setFormation(FT_INITIAL);
+  f.player.performAction(ACT_TELEPORT_TO_STRATEGIC_POSITION);
+  const VecPosition posStrat = f.wm.getStrategicPosition(-1);
+  const SoccerCommand m = f.queue.primary();
+  ASSERT_EQ(m.m_commandType, CMD_MOVE);
+  EXPECT_DOUBLE_EQ(m.m_dX, posStrat.getX());
+  EXPECT_DOUBLE_EQ(m.m_dY, posStrat.getY());
+}
+
+TEST(Dispatcher, CatchesABallTheOpponentsPlayedLast) {
+  DecisionFixture f(1);
+  f.placeAgent(VecPosition(-50, 0));
+  f.place(OBJECT_BALL, VecPosition(-49, 0.5));
+  f.player.performAction(ACT_CATCH_BALL);
+  const SoccerCommand c = f.queue.primary();
+  ASSERT_EQ(c.m_commandType, CMD_CATCH);
+  EXPECT_TRUE(sameCommand(c, f.player.catchBall()));
+  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
+}
+
+// The penalty kicker of the left team, shooting at the right goal.
+struct PenaltyKicker : DecisionFixture {
+  PenaltyKicker() : DecisionFixture(10) {
+    setPlayMode(PM_PENALTY_READY_LEFT);
+    wm.setSidePenalty(SIDE_RIGHT);
+    wm.setPlayerForPenalty(10);
+    placeAgent(VecPosition(41, 0));
+  }
+};
+
+TEST(Dispatcher, PenaltyGoesToEitherCornerAboutEquallyOften) {
+  int iLeft = 0;
+  int iRight = 0;
+  PenaltyKicker f;
+  f.place(OBJECT_BALL, VecPosition(41.5, 0));
+  const SoccerCommand toLeft = f.player.kickTo(VecPosition(52.5, -6.5), f.ss.getBallSpeedMax());
+  const SoccerCommand toRight = f.player.kickTo(VecPosition(52.5, 6.5), f.ss.getBallSpeedMax());
+  ASSERT_FALSE(sameCommand(toLeft, toRight));
+  for (int i = 0; i < 400; ++i) {
+    f.queue.emptyQueue();
+    f.player.performAction(ACT_KICK_PENALTY);
+    const SoccerCommand c = f.queue.primary();
+    if (sameCommand(c, toLeft))
+      ++iLeft;
+    else if (sameCommand(c, toRight))
+      ++iRight;
+    else
+      ADD_FAILURE() << "neither corner";
+  }
+  // A fair coin gives 200 +- 30 (three standard deviations) of 400.
+  EXPECT_NEAR(iLeft, 200, 30);
+  EXPECT_EQ(iLeft + iRight, 400);
+}
+
+TEST(Dispatcher, PenaltyDrawsRepeatWithTheSeed) {
+  auto draws = [](std::uint64_t iSeed) {
+    PenaltyKicker f;
+    f.wm.setRandomSeed(iSeed);
+    f.place(OBJECT_BALL, VecPosition(41.5, 0));
+    std::vector<double> angles;
+    for (int i = 0; i < 20; ++i) {
+      f.queue.emptyQueue();
+      f.player.performAction(ACT_KICK_PENALTY);
+      angles.push_back(f.queue.primary().m_dAngle);
+    }
+    return angles;
+  };
+  EXPECT_EQ(draws(7), draws(7));
+  EXPECT_NE(draws(7), draws(8));
+}
+
+TEST(Dispatcher, PenaltyBallOutOfReachIsRunForWhenSeveralKicksAreAllowed) {
+  PenaltyKicker f;
+  f.place(OBJECT_BALL, VecPosition(45, 0), 0, VecPosition(0.8, 0));
+  f.ss.setPenAllowMultKicks(true);
+  f.player.performAction(ACT_KICK_PENALTY);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), f.player.intercept(false)));
+
+  f.queue.emptyQueue();
+  f.ss.setPenAllowMultKicks(false);
+  f.player.performAction(ACT_KICK_PENALTY);
+  EXPECT_EQ(f.queue.primary().m_commandType, CMD_KICK) << "one kick only: kicked at once";
+}
+
+TEST(Dispatcher, TurnsToTheCentreBeforeKickOff) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_BEFORE_KICK_OFF);
+  f.placeAgent(VecPosition(-20, 10), 90.0);
+  f.player.performAction(ACT_TURN_BODY_TO_CENTER);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), f.player.turnBodyToPoint(VecPosition(0, 0), 0)));
+  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
+}
+
+TEST(Dispatcher, ShootOutInterceptionLooksWithTheNarrowViewAllowedAndNoNeckScan) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_PENALTY_TAKEN_LEFT);
+  f.wm.setSidePenalty(SIDE_RIGHT);
+  f.placeAgent(VecPosition(40, 0));
+  f.place(OBJECT_BALL, VecPosition(42, 1));
+  f.player.performAction(ACT_INTERCEPT);
+  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 0);
+  ASSERT_NE(f.queue.first(CMD_CHANGEVIEW), nullptr);
+  EXPECT_EQ(f.queue.first(CMD_CHANGEVIEW)->m_viewAngle, VA_NARROW);
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include "decision/DecisionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+// The ball far up the field with a teammate at it (so the agent is not the
+// fastest to it), and nobody else known.
+void ballWithTeammate(DecisionFixture& f, VecPosition posBall) {
+  f.place(OBJECT_BALL, posBall);
+  f.place(OBJECT_TEAMMATE_10, posBall + VecPosition(-0.5, 0));
+}
+
+// Stamina left above the level where the recovery starts to decay: below
+// 1000 the agent is tired (bad), below 2000 a little (average).
+void setStaminaAboveDecay(DecisionFixture& f, double dLeft) {
+  f.setStamina(f.ss.getRecoverDecThr() * f.ss.getStaminaMax() + dLeft);
+}
+
+// The agent `dOff` metres beside its strategic position (along y).
+void besideStrategicPosition(DecisionFixture& f, double dOff) {
+  f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, dOff));
+}
+
+struct FieldCase {
+  const char* name;
+  int iNumber;
+  PlayModeT pm;
+  std::function<void(DecisionFixture&)> setup;
+  ActionT expected;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FieldModeTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldModeTest, FirstRuleThatAppliesWins) {
+  const FieldCase& c = GetParam();
+  DecisionFixture f(c.iNumber);
+  f.setPlayMode(c.pm);
+  c.setup(f);
+  EXPECT_EQ(f.player.determinePlayerActionMode(), c.expected) << c.name;
+}
+
+const FieldCase kFieldCases[] = {
+    {"their kick-off: face the ball, even when it is at the feet", 9, PM_KICK_OFF_RIGHT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-1, 0));
+       f.place(OBJECT_BALL, VecPosition(-0.5, 0));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"before kick-off, far from the place: teleport", 7, PM_BEFORE_KICK_OFF,
+     [](DecisionFixture& f) { f.placeAgent(VecPosition(10, 30)); },
+     ACT_TELEPORT_TO_STRATEGIC_POSITION},
+    {"before kick-off, 2.01 from the place: teleport", 7, PM_BEFORE_KICK_OFF,
+     [](DecisionFixture& f) {
+       f.formations.setFormation(FT_INITIAL);
+       besideStrategicPosition(f, 2.01);
+     },
+     ACT_TELEPORT_TO_STRATEGIC_POSITION},
+    {"before kick-off, 1.99 from the place: face the centre", 7, PM_BEFORE_KICK_OFF,
+     [](DecisionFixture& f) {
+       f.formations.setFormation(FT_INITIAL);
+       besideStrategicPosition(f, 1.99);
+     },
+     ACT_TURN_BODY_TO_CENTER},
+    {"shoot-out, our turn and the agent kicks", 7, PM_PENALTY_READY_LEFT,
+     [](DecisionFixture& f) {
+       f.wm.setSidePenalty(SIDE_RIGHT);
+       f.wm.setPlayerForPenalty(7);
+     },
+     ACT_KICK_PENALTY},
+    {"shoot-out, our turn but another kicks, in place: face the ball", 7, PM_PENALTY_READY_LEFT,
+     [](DecisionFixture& f) {
+       f.wm.setSidePenalty(SIDE_RIGHT);
+       f.wm.setPlayerForPenalty(8);
+       besideStrategicPosition(f, 0.4);
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"shoot-out, their turn, away from the place: go there", 7, PM_PENALTY_READY_RIGHT,
+     [](DecisionFixture& f) {
+       f.wm.setSidePenalty(SIDE_RIGHT);
+       f.wm.setPlayerForPenalty(7);
+       besideStrategicPosition(f, 0.6);
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"ball not seen for a while: search it, even at the feet", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0), 30);
+     },
+     ACT_SEARCH_BALL},
+    {"ball at the feet: kick", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_KICK_BALL},
+    {"defender, an opponent has the ball within reach of a tackle: tackle", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.5, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+     },
+     ACT_TACKLE},
+    {"midfielder in the same scene never tackles", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.5, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+     },
+     ACT_INTERCEPT},
+    {"defender, the ball seen nine cycles ago: good enough to play, too old to tackle", 3,
+     PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.5, 0), 9);
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+     },
+     ACT_INTERCEPT},
+    {"fastest teammate to the ball: intercept", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(5, 5));
+       f.place(OBJECT_TEAMMATE_10, VecPosition(20, 20));
+     },
+     ACT_INTERCEPT},
+    {"fastest, but their free kick: keep the place", 7, PM_FREE_KICK_RIGHT,
+     [](DecisionFixture& f) {
+       f.place(OBJECT_BALL, VecPosition(5, 5));
+       f.placeAgent(f.wm.getStrategicPosition(-1));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a teammate is faster, far from the place: run there", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(20, 0));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 8));
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"far from the place in our set piece: run there slowly", 7, PM_KICK_IN_LEFT,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(20, 0));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 8));
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION_SLOW},
+    {"far from the place in their set piece: run there slowly", 7, PM_GOAL_KICK_RIGHT,
+     [](DecisionFixture& f) {
+       f.place(OBJECT_BALL, VecPosition(47, 9));
+       f.place(OBJECT_OPPONENT_1, VecPosition(46.5, 9));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 8));
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION_SLOW},
+    {"far from the place but tired: face the ball", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(20, 0));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 8));
+       setStaminaAboveDecay(f, 900);
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a little tired (average) still runs", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(20, 0));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 8));
+       setStaminaAboveDecay(f, 1500);
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"3 m off the place with the ball 20 m away along x: close enough", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(20, 0));
+       const VecPosition posStrat = f.wm.getStrategicPosition(-1);
+       ballWithTeammate(f, VecPosition(posStrat.getX() + 20, 25));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 3));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"3 m off the place with the ball level: too far", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       ballWithTeammate(f, VecPosition(-24, 25));
+       f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, -3));
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"a ball at the unknown placeholder is neither run to nor placed against", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-20, 0));
+       f.place(OBJECT_BALL, VecPosition(UnknownDoubleValue, UnknownDoubleValue));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a ball position of NaN the same", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-20, 0));
+       f.place(OBJECT_BALL, VecPosition(std::numeric_limits<double>::quiet_NaN(), 0));
+     },
+     ACT_TURN_BODY_TO_BALL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, FieldModeTest, testing::ValuesIn(kFieldCases));
+
+TEST(FieldMode, FormationFollowsThePlayMode) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_BEFORE_KICK_OFF);
+  f.player.determinePlayerActionMode();
+  EXPECT_EQ(f.formations.getFormation(), FT_INITIAL);
+  f.setPlayMode(PM_PLAY_ON);
+  f.player.determinePlayerActionMode();
+  EXPECT_EQ(f.formations.getFormation(), FT_PLAY);
+}
+
+TEST(FieldMode, ShootOutForcesTheNarrowViewFirst) {
+  DecisionFixture f(7);
+  f.setPlayMode(PM_PENALTY_SETUP_LEFT);
+  f.wm.setSidePenalty(SIDE_RIGHT);
+  f.setView(VA_WIDE, VQ_HIGH);
+  f.player.determinePlayerActionMode();
+  ASSERT_EQ(f.queue.count(CMD_CHANGEVIEW), 1);
+  EXPECT_EQ(f.queue.first(CMD_CHANGEVIEW)->m_viewAngle, VA_NARROW);
+  EXPECT_EQ(f.queue.first(CMD_CHANGEVIEW)->m_viewQuality, VQ_HIGH);
+
+  f.queue.emptyQueue();
+  f.setView(VA_NARROW, VQ_HIGH);
+  f.player.determinePlayerActionMode();
+  EXPECT_EQ(f.queue.count(CMD_CHANGEVIEW), 0);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "decision/DecisionFixture.h"
+#include "skills/SkillCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct GoalieCase {
+  const char* name;
+  PlayModeT pm;
+  std::function<void(DecisionFixture&)> setup;
+  ActionT expected;
+};
+
+void PrintTo(const GoalieCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GoalieModeTest : public testing::TestWithParam<GoalieCase> {};
+
+TEST_P(GoalieModeTest, FirstRuleThatAppliesWins) {
+  const GoalieCase& c = GetParam();
+  DecisionFixture f(1);
+  f.setPlayMode(c.pm);
+  f.wm.setSidePenalty(SIDE_LEFT);
+  c.setup(f);
+  EXPECT_EQ(f.player.determineGoalieActionMode(), c.expected) << c.name;
+}
+
+// The goalkeeper `dOff` beside its strategic position (along y).
+void besideStrategicPosition(DecisionFixture& f, double dOff) {
+  f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, dOff));
+}
+
+const GoalieCase kGoalieCases[] = {
+    {"before kick-off, far from the place: teleport", PM_BEFORE_KICK_OFF,
+     [](DecisionFixture& f) { f.placeAgent(VecPosition(-30, 10)); },
+     ACT_TELEPORT_TO_STRATEGIC_POSITION},
+    {"before kick-off, at the place: face the centre", PM_BEFORE_KICK_OFF,
+     [](DecisionFixture& f) {
+       f.formations.setFormation(FT_INITIAL);
+       besideStrategicPosition(f, 1.0);
+     },
+     ACT_TURN_BODY_TO_CENTER},
+    {"their penalty set-up, 0.6 from the place: go there", PM_PENALTY_SETUP_RIGHT,
+     [](DecisionFixture& f) { besideStrategicPosition(f, 0.6); }, ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"their penalty set-up, exactly 0.5 from the place: face the ball", PM_PENALTY_SETUP_RIGHT,
+     [](DecisionFixture& f) { besideStrategicPosition(f, 0.5); }, ACT_TURN_BODY_TO_BALL},
+    {"our penalty set-up, away from the place: go there", PM_PENALTY_SETUP_LEFT,
+     [](DecisionFixture& f) { besideStrategicPosition(f, 3.0); }, ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"our penalty and the goalkeeper kicks", PM_PENALTY_READY_LEFT,
+     [](DecisionFixture& f) { f.wm.setPlayerForPenalty(1); }, ACT_KICK_PENALTY},
+    {"our penalty, another kicks: nothing to do", PM_PENALTY_READY_LEFT,
+     [](DecisionFixture& f) { f.wm.setPlayerForPenalty(9); }, ACT_ILLEGAL},
+    {"their penalty, getting ready: face the ball", PM_PENALTY_READY_RIGHT, [](DecisionFixture&) {},
+     ACT_TURN_BODY_TO_BALL},
+    {"their penalty taken: go for the ball", PM_PENALTY_TAKEN_RIGHT, [](DecisionFixture&) {},
+     ACT_INTERCEPT_GOALIE},
+    {"our penalty taken: nothing to do", PM_PENALTY_TAKEN_LEFT, [](DecisionFixture&) {},
+     ACT_ILLEGAL},
+    {"ball not seen for a while: search it", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-49, 0), 30);
+     },
+     ACT_SEARCH_BALL},
+    {"ball within the catchable area in the own penalty area: catch", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-49, 0));
+     },
+     ACT_CATCH_BALL},
+    {"ball at the feet outside the penalty area: kick", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0));
+       f.place(OBJECT_BALL, VecPosition(-29.5, 0));
+     },
+     ACT_KICK_BALL},
+    {"ball rolling into the penalty area, the goalkeeper first to it", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-36, 2), 0, VecPosition(-1.2, 0));
+     },
+     ACT_INTERCEPT_GOALIE},
+    {"the same ball with an opponent on it: guard the goal", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-36, 2), 0, VecPosition(-1.2, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-36.5, 2));
+     },
+     ACT_DEFEND_GOAL},
+    {"ball far up the field: guard the goal", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(10, 2));
+     },
+     ACT_DEFEND_GOAL},
+    {"their corner kick: guard the goal", PM_CORNER_KICK_RIGHT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-52, 33.5));
+     },
+     ACT_DEFEND_GOAL},
+    {"our goal kick, the ball not at the feet: go to it", PM_GOAL_KICK_LEFT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-47, 9));
+     },
+     ACT_INTERCEPT_GOALIE},
+    {"our free kick, the ball not at the feet: guard the goal", PM_FREE_KICK_LEFT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-40, 9));
+     },
+     ACT_DEFEND_GOAL},
+    {"our free kick with the ball at the feet: kick", PM_FREE_KICK_LEFT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-47.5, 0));
+     },
+     ACT_KICK_BALL},
+    {"anything else (their kick-in): face the ball", PM_KICK_IN_RIGHT,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-20, 34));
+     },
+     ACT_TURN_BODY_TO_BALL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, GoalieModeTest, testing::ValuesIn(kGoalieCases));
+
+// The goalkeeper holding the ball in its own free kick, `iSinceCatch`
+// cycles after the catch.
+struct HoldingGoalie : DecisionFixture {
+  explicit HoldingGoalie(int iSinceCatch, PlayModeT pm = PM_FREE_KICK_LEFT) : DecisionFixture(1) {
+    setPlayMode(pm);
+    wm.setTimeLastCatch(wm.getCurrentTime() - iSinceCatch);
+    placeAgent(VecPosition(-47, -4), 0.0);
+    place(OBJECT_BALL, VecPosition(-46.5, -4));
+  }
+};
+
+TEST(GoalieWithBall, WaitsFacingTheHalfWayLineThenMovesThenKicks) {
+  {
+    HoldingGoalie g(10);
+    g.placeAgent(VecPosition(-47, -4), 90.0);
+    EXPECT_TRUE(sameCommand(g.player.determineGoalieActionWithBall(),
+                            g.player.turnBodyToPoint(VecPosition(0, -4), 1)));
+  }
+  {
+    HoldingGoalie g(24);
+    EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal()) << "already facing it";
+  }
+  for (int t : {26, 27, 28}) {
+    HoldingGoalie g(t);
+    EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal()) << t;
+  }
+  {
+    HoldingGoalie g(29);
+    const SoccerCommand c = g.player.determineGoalieActionWithBall();
+    EXPECT_EQ(c.m_commandType, CMD_KICK);
+    EXPECT_TRUE(sameCommand(c, g.player.kickTo(VecPosition(0, -8), 2.0)));
+  }
+}
+
+TEST(GoalieWithBall, MovesToTheFrontCornerWithFewerOpponents) {
+  struct Case {
+    int iNearLeft;
+    int iNearRight;
+    double dExpectedY;
+  };
+  const Case cases[] = {{0, 0, -10.08}, {1, 1, -10.08}, {2, 1, 10.08}, {1, 2, -10.08}};
+  for (const Case& c : cases) {
+    HoldingGoalie g(25);
+    int iOpp = 0;
+    for (int i = 0; i < c.iNearLeft; ++i)
+      g.place(SoccerTypes::getOpponentObjectFromIndex(iOpp++), VecPosition(-35, -12 + i));
+    for (int i = 0; i < c.iNearRight; ++i)
+      g.place(SoccerTypes::getOpponentObjectFromIndex(iOpp++), VecPosition(-35, 12 + i));
+    const SoccerCommand m = g.player.determineGoalieActionWithBall();
+    ASSERT_EQ(m.m_commandType, CMD_MOVE);
+    EXPECT_DOUBLE_EQ(m.m_dX, -40.95);
+    EXPECT_DOUBLE_EQ(m.m_dY, c.dExpectedY) << c.iNearLeft << " left, " << c.iNearRight << " right";
+  }
+}
+
+TEST(GoalieWithBall, OwnGoalKickIsNoMoveCycle) {
+  // Cycle 25 moves only in a free kick; in a goal kick the ball is not held.
+  HoldingGoalie g(25, PM_GOAL_KICK_LEFT);
+  EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal());
+}
+
+TEST(GoalieWithBall, InPlayTheBallIsClearedTowardsTheHalfWayLine) {
+  DecisionFixture f(1);
+  f.placeAgent(VecPosition(-30, 6));
+  f.place(OBJECT_BALL, VecPosition(-29.5, 6));
+  const SoccerCommand c = f.player.determineGoalieActionWithBall();
+  EXPECT_EQ(c.m_commandType, CMD_KICK);
+  EXPECT_TRUE(sameCommand(c, f.player.kickTo(VecPosition(0, 12), 2.0)));
+}
+
+TEST(GoalieWithBall, NothingInOtherSetPieces) {
+  DecisionFixture f(1);
+  f.setPlayMode(PM_KICK_IN_LEFT);
+  f.placeAgent(VecPosition(-30, 6));
+  f.place(OBJECT_BALL, VecPosition(-29.5, 6));
+  EXPECT_TRUE(f.player.determineGoalieActionWithBall().isIllegal());
+}
+
+TEST(GoalieWithBall, WaitingTurnComparesDirectionsTheShortWayRound) {
+  // Beyond the half-way line the half-way line lies behind (direction 180);
+  // a body at -175 faces it within 5 degrees and does not turn.
+  HoldingGoalie g(10);
+  g.placeAgent(VecPosition(5, -4), -175.0);
+  g.place(OBJECT_BALL, VecPosition(4.5, -4));
+  EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal());
+}
+
+} // namespace
