@@ -49,8 +49,11 @@ SoccerCommand BasicPlayer::kickTo(VecPosition posTarget, double dEndSpeed) const
           velBall.getX(), velBall.getY(), SS->getMaximalKickDist(), SS->getPlayerSize(),
           SS->getBallSize(), SS->getKickableMargin());
 
-  // Step 4: a set piece of the own team must be taken with one kick.
-  if (WM->isKickInUs(WM->getPlayMode()) || WM->isFreeKickUs(WM->getPlayMode())) {
+  // Step 4: a set piece of the own team must be taken with one kick: once
+  // the ball moves play is on, and the taker who runs after a first kick may
+  // not play the ball again before another player has (a free kick fault).
+  // Only the goal kick starts play when the ball leaves the penalty area.
+  if (WM->isDeadBallUs(WM->getPlayMode()) && !WM->isGoalKickUs(WM->getPlayMode())) {
     Log.log(LOG_KICK, "kick in or free kick, accelerate ball");
     return accelerateBallToVelocity(velDes);
   }

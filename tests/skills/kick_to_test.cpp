@@ -135,7 +135,10 @@ TEST(KickTo, TheOwnSetPieceIsAlwaysKickedAtOnce) {
   const Case cases[] = {{PM_FREE_KICK_LEFT, {80, 0}},
                         {PM_KICK_IN_LEFT, {80, 0}},
                         {PM_FREE_KICK_LEFT, {-80, 0}},
-                        {PM_KICK_IN_LEFT, {10, 3}}};
+                        {PM_KICK_IN_LEFT, {10, 3}},
+                        {PM_KICK_OFF_LEFT, {80, 0}},
+                        {PM_CORNER_KICK_LEFT, {80, 0}},
+                        {PM_INDIRECT_FREE_KICK_LEFT, {80, 0}}};
   for (const Case& c : cases) {
     SkillFixture f;
     f.setPlayMode(c.pm);
@@ -148,12 +151,16 @@ TEST(KickTo, TheOwnSetPieceIsAlwaysKickedAtOnce) {
         << c.pm << " " << c.target;
     EXPECT_TRUE(logged(log, "kick in or free kick, accelerate ball")) << log.text();
   }
-  // The opponents' set piece is no reason.
-  SkillFixture f;
-  f.setPlayMode(PM_FREE_KICK_RIGHT);
-  f.placeAgent({0, 0}, 0);
-  f.place(OBJECT_BALL, {-0.5, 0});
-  EXPECT_TRUE(sameCommand(f.skills.kickTo({80, 0}, 1.0), f.skills.kickBallCloseToBody(0.0)));
+  // The opponents' set piece is no reason, nor the own goal kick, which
+  // starts play only when the ball leaves the penalty area.
+  for (PlayModeT pm : {PM_FREE_KICK_RIGHT, PM_GOAL_KICK_LEFT}) {
+    SkillFixture f;
+    f.setPlayMode(pm);
+    f.placeAgent({0, 0}, 0);
+    f.place(OBJECT_BALL, {-0.5, 0});
+    EXPECT_TRUE(sameCommand(f.skills.kickTo({80, 0}, 1.0), f.skills.kickBallCloseToBody(0.0)))
+        << pm;
+  }
 }
 
 // A first speed of exactly "ball_speed_max" is within the limit.
