@@ -80,11 +80,15 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   const ObjectT objOpp =
       WM->getClosestInSetTo(OBJECT_SET_OPPONENTS, posAgent, &dDistOpp, PS->getPlayerHighConfThr());
 
-  // Step 6: an opponent close by is played past.
+  // Step 6: an opponent close by is played past. When there is no way past
+  // it the rules below still move the ball: waiting would wait for as long as
+  // the opponent stands there.
   if (objOpp != OBJECT_ILLEGAL && dDistOpp < OUTPLAY_DIST) {
     const SoccerCommand c = outplayOpponent(objOpp, posDribble, nullptr);
-    Log.log(100, "make outplay");
-    return c;
+    if (!c.isIllegal()) {
+      Log.log(100, "make outplay");
+      return c;
+    }
   }
 
   // Step 7: too tired to dribble: a fast pass to the middle, level with the agent.

@@ -211,3 +211,30 @@ TEST(Dispatcher, ShootOutInterceptionLooksWithTheNarrowViewAllowedAndNoNeckScan)
 }
 
 } // namespace
+
+namespace {
+
+// The agent with the ball at its feet, facing the dribble point, and an
+// opponent known well 1.5 m behind it: no way past that opponent.
+struct BallWithOpponentBehind : DecisionFixture {
+  BallWithOpponentBehind() : DecisionFixture(10) {
+    const VecPosition posAgent(10.9, 0.5);
+    const double angDribble = (VecPosition(52.5, 14.02) - posAgent).getDirection();
+    placeAgent(posAgent, angDribble);
+    place(OBJECT_BALL, posAgent + VecPosition(0.5, angDribble, POLAR));
+    place(OBJECT_OPPONENT_4, posAgent - VecPosition(1.5, angDribble, POLAR));
+  }
+};
+
+TEST(FieldWithBall, NoWayPastACloseOpponentStillMovesTheBall) {
+  BallWithOpponentBehind f;
+  ASSERT_TRUE(f.player.outplayOpponent(OBJECT_OPPONENT_4, VecPosition(52.5, 14.02)).isIllegal());
+  const SoccerCommand c = f.player.determinePlayerActionWithBall();
+  EXPECT_FALSE(c.isIllegal());
+  // With the opponent behind, the quicker dribble.
+  EXPECT_TRUE(sameCommand(
+      c, f.player.dribble((VecPosition(52.5, 14.02) - f.wm.getAgentGlobalPosition()).getDirection(),
+                          DRIBBLE_SLOW)));
+}
+
+} // namespace
