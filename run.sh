@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target player pitch replay series crude_team viewer
+cmake --build build -j "$(nproc)" --target player pitch replay series crude_team viewer matchstats
 
 stamp="$(date +%Y%m%d-%H%M%S)"
 dir="matches/$stamp"
@@ -74,6 +74,9 @@ score="$(grep '^(team ' "$log" | tail -n 1 || true)"
 if [ -n "$score" ]; then
   set -- $score
   echo "Final score: $3 ${5%)} - ${6%)} $4"
+fi
+if [ -s "$log" ]; then
+  ./build/tools/matchstats "$log" | tail -n +2
 fi
 echo "Game log: $log"
 write_viewer
