@@ -123,12 +123,10 @@ private:
   // Switches to the formation if it is not the current one.
   void useFormation(FormationT formation);
 
-  // The calls into the pass, shot and defending skills.
+  // The calls into the pass and shot ratings.
   bool rateShot(VecPosition posShot, double* dProb);
   SoccerCommand leadingPassIfNecessary(bool bForward);
   SoccerCommand directPassIfNecessary(bool bForward);
-  SoccerCommand clearBallDefensive();
-  SoccerCommand guardGoal();
 
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};

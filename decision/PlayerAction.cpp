@@ -90,7 +90,10 @@ void Player::performAction(ActionT mode) {
     ACT->putCommandInQueue(outplayCloseOpponent(OBJECT_OPPONENT_1));
     break;
   case ACT_CATCH_BALL:
-    c = WM->getBallLastKicked() == WM->getSide() ? clearBallDefensive() : catchBall();
+    // A ball the own team played last may not be caught (a back pass): cleared.
+    c = WM->getBallLastKicked() == WM->getSide()
+            ? clearBall(CLEAR_BALL_DEFENSIVE, SIDE_ILLEGAL, nullptr)
+            : catchBall();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     break;
@@ -155,7 +158,7 @@ void Player::performAction(ActionT mode) {
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     break;
   case ACT_DEFEND_GOAL:
-    c = guardGoal();
+    c = defendGoalRect();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));

@@ -1,7 +1,6 @@
-// The decision's calls into the pass and shot ratings and the defending
-// skills. Until those skills are in, each call gives the answer of a skill
-// that finds nothing: no good shot or pass, no clearance, the goalkeeper
-// faces the ball.
+// The decision's calls into the pass and shot ratings. Until the ratings
+// are in, each call gives the answer of a rating that finds nothing: no good
+// shot, no pass.
 #include "decision/Player.h"
 
 bool Player::rateShot(VecPosition, double* dProb) {
@@ -15,12 +14,4 @@ SoccerCommand Player::leadingPassIfNecessary(bool) {
 
 SoccerCommand Player::directPassIfNecessary(bool) {
   return SoccerCommand(CMD_ILLEGAL);
-}
-
-SoccerCommand Player::clearBallDefensive() {
-  return SoccerCommand(CMD_ILLEGAL);
-}
-
-SoccerCommand Player::guardGoal() {
-  return turnBodyToObject(OBJECT_BALL);
 }

@@ -1,5 +1,6 @@
 #include "decision/DecisionFixture.h"
 #include "skills/SkillCommands.h"
+#include "world/BallObject.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,27 @@ TEST(Dispatcher, CatchesABallTheOpponentsPlayedLast) {
   const SoccerCommand c = f.queue.primary();
   ASSERT_EQ(c.m_commandType, CMD_CATCH);
   EXPECT_TRUE(sameCommand(c, f.player.catchBall()));
+  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
+}
+
+TEST(Dispatcher, ClearsABallTheOwnTeamPlayedLastInsteadOfCatchingIt) {
+  DecisionFixture f(1);
+  f.placeAgent(VecPosition(-50, 0));
+  f.place(OBJECT_BALL, VecPosition(-49, 0.5));
+  static_cast<BallObject*>(f.wm.getObjectPtrFromType(OBJECT_BALL))->setLastKicked(SIDE_LEFT);
+  const SoccerCommand clear = f.player.clearBall(CLEAR_BALL_DEFENSIVE, SIDE_ILLEGAL, nullptr);
+  ASSERT_EQ(clear.m_commandType, CMD_KICK);
+  f.player.performAction(ACT_CATCH_BALL);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), clear));
+  EXPECT_EQ(f.queue.count(CMD_CATCH), 0);
+}
+
+TEST(Dispatcher, DefendsTheGoalOnItsRectangleLookingAtTheBall) {
+  DecisionFixture f(1);
+  f.placeAgent(VecPosition(-50, 0));
+  f.place(OBJECT_BALL, VecPosition(-20, 15));
+  f.player.performAction(ACT_DEFEND_GOAL);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), f.player.defendGoalRect()));
   EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
 }
 
