@@ -8,7 +8,7 @@
 
 // Keeps every command the decision queues, in order, and the primary one
 // as the real queue would (the last body command put replaces an earlier).
-class RecordingQueue : public CommandQueue {
+class DecisionQueue : public CommandQueue {
 public:
   bool putCommandInQueue(SoccerCommand command) override {
     if (command.isIllegal()) return false;
@@ -51,7 +51,7 @@ public:
 };
 
 // A constructed world (play_on, left side, cycle 100) with the team's own
-// formations and a Player on it whose commands go to a RecordingQueue. The
+// formations and a Player on it whose commands go to a DecisionQueue. The
 // agent with number `iNumber` takes that number's formation slot (1 is the
 // goalkeeper, 2 to 5 defenders, 6 to 8 midfielders, 9 to 11 attackers).
 struct DecisionFixture : SkillFixture {
@@ -72,7 +72,7 @@ struct DecisionFixture : SkillFixture {
     placeAgent(wm.getStrategicPosition(-1));
   }
 
-  RecordingQueue queue;
+  DecisionQueue queue;
   Player player;
 };
 
