@@ -123,11 +123,6 @@ private:
   // Switches to the formation if it is not the current one.
   void useFormation(FormationT formation);
 
-  // The calls into the pass and shot ratings.
-  bool rateShot(VecPosition posShot, double* dProb);
-  SoccerCommand leadingPassIfNecessary(bool bForward);
-  SoccerCommand directPassIfNecessary(bool bForward);
-
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};
   Time m_timeLastSay{-5, 0};

@@ -43,15 +43,15 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   const TiredNessT tired = WM->getAgentTiredNess();
   double dProbL = 0.0;
   double dProbR = 0.0;
-  rateShot(m_posGoalL, &dProbL);
-  rateShot(m_posGoalR, &dProbR);
+  isShotOk(m_posGoalL, &dProbL);
+  isShotOk(m_posGoalR, &dProbR);
 
   // Step 2: the own set piece: face the goal, then pass or kick at it.
   if (WM->isDeadBallUs()) {
     const SoccerCommand c =
         turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
     if (tired != TIREDNESS_GOOD) return c;
-    const SoccerCommand pass = leadingPassIfNecessary(false);
+    const SoccerCommand pass = makeLeadingPassIfNecessary(false);
     if (!pass.isIllegal()) return pass;
     return kickTo(m_posGoalL, SS->getBallSpeedMax());
   }
@@ -69,7 +69,7 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   const bool bCloseOrTired =
       VecPosition(GOAL_LINE_X, 0).getDistanceTo(posAgent) < PASS_ANY_DIRECTION_DIST ||
       tired > TIREDNESS_AVERAGE;
-  const SoccerCommand pass = leadingPassIfNecessary(!bCloseOrTired);
+  const SoccerCommand pass = makeLeadingPassIfNecessary(!bCloseOrTired);
   if (!pass.isIllegal()) return pass;
 
   // Step 5: the nearer dribble point, and the nearest opponent known well.

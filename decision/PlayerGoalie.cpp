@@ -85,7 +85,7 @@ SoccerCommand Player::determineGoalieActionWithBall() {
   // The clearance: a pass, else a kick towards the half-way line on the
   // agent's side.
   auto clear = [this, posAgent]() {
-    SoccerCommand c = directPassIfNecessary(false);
+    SoccerCommand c = makeDirectPassIfNecessary(false);
     if (c.isIllegal()) c = kickTo(VecPosition(0, 2.0 * posAgent.getY()), CLEAR_END_SPEED);
     return c;
   };

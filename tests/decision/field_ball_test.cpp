@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // The agent at `pos` with the ball at its feet.
@@ -67,6 +69,38 @@ TEST(FieldWithBall, AnOpponentCloseAheadMakesTheDribbleCareful) {
   f.place(OBJECT_OPPONENT_6, pos + VecPosition(4.0, ang + 60.0, POLAR));
   const SoccerCommand c = f.player.determinePlayerActionWithBall();
   EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_WITHBALL)));
+}
+
+// The shipped networks name their weight files relative to the project's
+// folder, where the player runs: the fixture is built there.
+struct InProjectFolder {
+  InProjectFolder() : m_old(std::filesystem::current_path()) {
+    std::filesystem::current_path(PROJECT_ROOT_DIR);
+  }
+  ~InProjectFolder() { std::filesystem::current_path(m_old); }
+  std::filesystem::path m_old;
+};
+
+struct ShotFixture : InProjectFolder, DecisionFixture {
+  ShotFixture() : DecisionFixture(10) {}
+};
+
+TEST(FieldWithBall, ShootsAtTheCornerTheGoalkeeperLeavesOpen) {
+  struct Case {
+    double dGoalieY;
+    double dCornerY;
+  };
+  for (const Case& k : {Case{-4.0, 5.608}, Case{4.0, -5.608}}) {
+    ShotFixture f;
+    withBall(f, VecPosition(40, 0));
+    f.place(OBJECT_OPPONENT_1, VecPosition(51, k.dGoalieY));
+    double dProb = 0.0;
+    f.player.isShotOk(VecPosition(52.5, k.dCornerY), &dProb);
+    ASSERT_GT(dProb, 0.8) << "the open corner rates as a good shot";
+    EXPECT_TRUE(sameCommand(f.player.determinePlayerActionWithBall(),
+                            f.player.kickTo(VecPosition(52.5, k.dCornerY), f.ss.getBallSpeedMax())))
+        << k.dGoalieY;
+  }
 }
 
 } // namespace
