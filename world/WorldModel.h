@@ -534,6 +534,14 @@ private:
   int collectVisibleFlags(FlagSighting* sightings) const;
   ObjectT getFurthestVisibleLine() const;
   int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
+  // The spread of the first iNr particles about their mean (variance per
+  // axis), never below what a fix can reach.
+  double particleVariance(VecPosition posMean, int iNr) const;
+  // (WorldModelBearings.cpp) Position, velocity and neck from a visual
+  // message that showed landmarks by direction only; false (nothing
+  // changed) when the last message was no such view.
+  bool calculateStateAgentFromBearings(VecPosition* posAgent, VecPosition* velAgent,
+                                       double* angNeck);
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;

@@ -21,6 +21,16 @@ constexpr double SEEN_NOW = 1.0;
 constexpr double MAX_DIR_DEVIATION = 1.0;
 // The distance cell after the logarithmic one.
 constexpr double DIST_STEP = 0.1;
+// How far a position from pairs of flags may be off (variance per axis, m^2),
+// and the least spread a fix from the particles is given.
+constexpr double PAIRS_POS_VARIANCE = 0.5 * 0.5;
+constexpr double MIN_POS_VARIANCE = 0.02 * 0.02;
+// How much less certain a position becomes in a cycle carried forward
+// (metres, a fixed part and a part per metre moved), and the most
+// uncertainty worth keeping (variance per axis, m^2: the whole field).
+constexpr double POS_DRIFT_PER_CYCLE = 0.02;
+constexpr double POS_DRIFT_PER_METRE = 0.05;
+constexpr double MAX_POS_VARIANCE = 1.0e4;
 
 // A flag reported at distance 0 keeps no direction in its record (the
 // relative position is a vector of length 0), so only its distance counts.
@@ -169,6 +179,13 @@ void WorldModel::updateParticlesAgent(VecPosition vel, bool bAfterSense) {
   for (VecPosition& particle : m_localization.m_particlesPosAgent)
     particle += shift;
   m_localization.m_velParticlesLastShift = vel;
+  // Carried a cycle forward, the position is less certain than it was: the
+  // measured speed is rounded, and so is its direction.
+  if (bAfterSense) {
+    const double dDrift = POS_DRIFT_PER_CYCLE + POS_DRIFT_PER_METRE * vel.getMagnitude();
+    m_localization.m_dPosVariance =
+        std::fmin(m_localization.m_dPosVariance + dDrift * dDrift, MAX_POS_VARIANCE);
+  }
 }
 
 VecPosition WorldModel::averageParticles(const VecPosition* particles, int iNr) const {
@@ -180,6 +197,15 @@ VecPosition WorldModel::averageParticles(const VecPosition* particles, int iNr) 
     dY += particles[i].getY();
   }
   return VecPosition(dX / iNr, dY / iNr);
+}
+
+double WorldModel::particleVariance(VecPosition posMean, int iNr) const {
+  double dSum = 0.0;
+  for (int i = 0; i < iNr && i < MAX_PARTICLES; ++i) {
+    const VecPosition d = m_localization.m_particlesPosAgent[i] - posMean;
+    dSum += d.getX() * d.getX() + d.getY() * d.getY();
+  }
+  return std::fmax(iNr > 0 ? 0.5 * dSum / iNr : 0.0, MIN_POS_VARIANCE);
 }
 
 void WorldModel::resampleParticlesAgent(int iNr) {
@@ -215,7 +241,10 @@ bool WorldModel::calculateStateAgent(VecPosition* posAgent, VecPosition* velAgen
   *velAgent /= m_serverSettings->getPlayerDecay();
   updateParticlesAgent(*velAgent, false);
 
-  // Step 3: keep the particles that agree with every flag.
+  // Step 3: a view without distances has its own way.
+  if (calculateStateAgentFromBearings(posAgent, velAgent, angNeck)) return true;
+
+  // Step 4: keep the particles that agree with every flag.
   int iNr = checkParticlesAgent(*angNeck);
   if (iNr == 0) {
     initParticlesAgent(*angNeck);
@@ -224,19 +253,24 @@ bool WorldModel::calculateStateAgent(VecPosition* posAgent, VecPosition* velAgen
   if (iNr == 0) {
     // Without any flag the model keeps its prediction (and the particles);
     // with flags the pairs decide and the particles start over there.
-    if (calculateStateAgent2(posAgent, velAgent, angNeck)) initParticlesAgent(*posAgent);
+    if (calculateStateAgent2(posAgent, velAgent, angNeck)) {
+      initParticlesAgent(*posAgent);
+      m_localization.m_dPosVariance = PAIRS_POS_VARIANCE;
+    }
     return false;
   }
 
-  // Step 4: the mean, then fresh particles drawn from the survivors.
+  // Step 5: the mean, then fresh particles drawn from the survivors; their
+  // spread tells how well the position is known.
   *posAgent = averageParticles(m_localization.m_particlesPosAgent, iNr);
+  m_localization.m_dPosVariance = particleVariance(*posAgent, iNr);
   resampleParticlesAgent(iNr);
 
-  // Step 5: all flags refine the neck direction that one line gave.
+  // Step 6: all flags refine the neck direction that one line gave.
   const double angFromFlags = calculateAngleAgentWithPos(*posAgent);
   if (angFromFlags != UnknownAngleValue) *angNeck = angFromFlags;
 
-  // Step 6: the velocity as the body sense gave it, in the final frame.
+  // Step 7: the velocity as the body sense gave it, in the final frame.
   *velAgent = velRelNeck;
   velAgent->rotate(*angNeck);
   return true;

@@ -83,6 +83,7 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
   TeamBound boundTeammates;
   TeamBound boundOpponents;
   int iNrStored = 0;
+  m_localization.m_bearings.clear(time);
   SeeEntry entry;
   SeeMessageParser::Result result;
   while ((result = SeeMessageParser::readEntry(&p, m_strTeamName, &entry)) ==
@@ -90,6 +91,15 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
     ObjectT o = entry.object;
     if (o == OBJECT_ILLEGAL) {
       reportIllegalObject(strMsg, entry);
+      continue;
+    }
+    // A landmark without a distance (a low-quality view) still tells its
+    // direction, which self-localisation uses; its record takes nothing.
+    if (entry.dDist == UnknownDoubleValue && (SoccerTypes::isFlag(o) || SoccerTypes::isLine(o)) &&
+        getObjectPtrFromType(o) != nullptr) {
+      const int iDir = entry.iDir;
+      m_localization.m_bearings.add(o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90)
+                                                              : iDir);
       continue;
     }
     ObjectT objMin = o;

@@ -16,6 +16,7 @@
 // fixed objects are kept: flags, goals and, when asked, lines. Records are
 // stamped with the model's current time, so they count as seen in the last
 // visual message. Hand-made readings that no pose gives go in with showFlag.
+// A low-quality view (showDirectionsOnly) reports directions only.
 class PitchView {
 public:
   // The distance the server reports for a flag `d` metres away.
@@ -34,6 +35,13 @@ public:
                   bool bLines = true) {
     hideAll(wm);
     return deliver(wm, pos, angNeck, width, true, bLines);
+  }
+
+  // The same in a low-quality view: landmarks and lines by direction only.
+  static int showDirectionsOnly(WorldModel& wm, VecPosition pos, double angNeck,
+                                pitch::ViewWidth width) {
+    hideAll(wm);
+    return deliver(wm, pos, angNeck, width, true, true, pitch::ViewQuality::Low);
   }
 
   // Adds the lines of the pose to what the model has seen in this cycle.
@@ -58,7 +66,8 @@ public:
 
 private:
   static int deliver(WorldModel& wm, VecPosition pos, double angNeck, pitch::ViewWidth width,
-                     bool bFlags, bool bLines) {
+                     bool bFlags, bool bLines,
+                     pitch::ViewQuality quality = pitch::ViewQuality::High) {
     // Step 1: the true state: the agent alone, its neck along its body.
     pitch::World world;
     pitch::PlayerState& me = world.players[0];
@@ -67,7 +76,7 @@ private:
     me.body = angNeck;
     me.neck = 0.0;
     me.viewWidth = width;
-    me.viewQuality = pitch::ViewQuality::High;
+    me.viewQuality = quality;
     world.time = wm.getCurrentCycle();
 
     // Step 2: what the sensor reports, the fixed objects only.
@@ -88,7 +97,7 @@ private:
 
     // Step 3: the text, through the inbox and the model's perception.
     pitch::MessageBuffer text;
-    pitch::SeeMessage::write(world, kept, pitch::ViewQuality::High, world.time, text);
+    pitch::SeeMessage::write(world, kept, quality, world.time, text);
     {
       SenseInbox::Access in = wm.getInbox().access();
       in->storeSeeMessage(text.c_str());

@@ -23,7 +23,7 @@ namespace {
 
 // Errors of one client's (or one side's) estimates: over all visual
 // messages, and over those that showed at least one flag with its distance
-// (a low-quality view shows directions only, so the prediction stands).
+// (a low-quality view shows directions only).
 struct ErrorSet {
   std::vector<double> pos;
   std::vector<double> neck;
@@ -253,14 +253,15 @@ TEST(LocalizationTrace, Match1AgainstTruth) {
     sides[i / 3].add(e);
   }
 
-  // Limits with a margin over the figures measured when this was written
-  // (position median and 95th percentile in metres, neck median in degrees):
-  //   left  all 0.050 0.375 0.21   with flags 0.027 0.151 0.08
-  //   right all 0.079 2.025 1.29   with flags 0.033 0.263 0.08
-  // Without flags (low-quality views) the agent only moves as predicted, so
-  // the errors over all messages grow with the length of such stretches.
+  // Limits with a margin over the figures measured (position median and 95th
+  // percentile in metres, neck median in degrees):
+  //   left  all 0.045 0.181 0.08   with flags 0.030 0.143 0.08
+  //   right all 0.042 0.211 0.08   with flags 0.029 0.248 0.08
+  // Low-quality views are localised from the directions of the landmarks.
+  // (While they were only carried forward, the figures over all messages
+  // were 0.050 0.375 0.21 and 0.079 2.025 1.29.)
   const char* sideNames[] = {"left", "right"};
-  const Figures limitsAll[] = {{0.08, 0.6, 0.35}, {0.12, 3.0, 2.0}};
+  const Figures limitsAll[] = {{0.08, 0.4, 0.2}, {0.08, 0.45, 0.2}};
   const Figures limitsWithFlags[] = {{0.05, 0.3, 0.2}, {0.06, 0.5, 0.2}};
   for (int s = 0; s < 2; ++s) {
     print(sideNames[s], "all", sides[s].all);
