@@ -1,6 +1,7 @@
 // Self-localisation per visual message: the particle filter while it tracks
-// the agent, when it has to start over around the nearest flag, and the
-// fallback from pairs of flags when no particle agrees.
+// the agent, when it has to start over around the nearest flag, the
+// fallback from pairs of flags when no particle agrees, and a view of
+// directions only.
 #include "support/PlayerRig.h"
 
 #include <benchmark/benchmark.h>
@@ -30,16 +31,31 @@ const char* const WideSeeMessage =
     " ((f l b 30) 119.1 -23) ((b) 54.6 -10) ((p) 99.5 -9) ((p) 66.7 -23) ((p) 66.7 3)"
     " ((p \"Bravo\") 44.7 -12) ((p \"Bravo\") 44.7 4) ((l l) 111.1 82) ((l r) 4.6 82))";
 
+// The same view in low quality: directions only.
+const char* const WideSeeMessageDirectionsOnly =
+    "(see 262 ((f c) -10) ((f c t) 22) ((f c b) -40) ((f r t) 74) ((f l t) 9) ((f l b) -26)"
+    " ((f g r b) -71) ((g r) -33) ((f g r t) 39) ((f g l b) -12) ((g l) -9) ((f g l t) -5)"
+    " ((f p r b) -54) ((f p r c) -13) ((f p r t) 33) ((f p l b) -21) ((f p l c) -9)"
+    " ((f p l t) 3) ((f t 0) 25) ((f t r 10) 30) ((f t r 20) 37) ((f t r 30) 46)"
+    " ((f t r 40) 58) ((f t r 50) 72) ((f t l 10) 21) ((f t l 20) 18) ((f t l 30) 15)"
+    " ((f t l 40) 13) ((f t l 50) 11) ((f b 0) -43) ((f b r 10) -49) ((f b r 20) -56)"
+    " ((f b r 30) -64) ((f b r 40) -75) ((f b r 50) -88) ((f b l 10) -39) ((f b l 20) -36)"
+    " ((f b l 30) -33) ((f b l 40) -31) ((f b l 50) -29) ((F) -110) ((f r t 10) 86)"
+    " ((f r t 20) 84) ((f r t 30) 83) ((f l 0) -9) ((f l t 10) -4) ((f l t 20) 1)"
+    " ((f l t 30) 6) ((f l b 10) -14) ((f l b 20) -19) ((f l b 30) -23) ((b) -10) ((p) -9)"
+    " ((p) -23) ((p) 3) ((p \"Bravo\") -12) ((p \"Bravo\") 4) ((l l) 82) ((l r) 82))";
+
 const VecPosition TruePosition(-57.0434, 2.1484);
 
 // A model that has parsed the message, as after the perception step of the
 // update.
 class LocalizationSetup : public PlayerRig {
 public:
-  LocalizationSetup() : PlayerRig(0, Formation::BuiltIn, "Bravo") {
+  explicit LocalizationSetup(const char* strMessage = WideSeeMessage)
+      : PlayerRig(0, Formation::BuiltIn, "Bravo") {
     registerAgent(SIDE_RIGHT, 1, 262);
     wm.getInbox().access()->processNewAgentInfo(VQ_HIGH, VA_WIDE, 8000, 1, 0.01, 79, 77);
-    see(WideSeeMessage);
+    see(strMessage);
   }
 
   // False (with the reason in the state) when the estimate is off.
@@ -105,5 +121,26 @@ void BM_LocalizeFallbackFromPairs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LocalizeFallbackFromPairs);
+
+// A low-quality view: position and neck from the directions of 47
+// landmarks by least squares, starting from a held position a metre off and
+// a neck eight degrees off.
+void BM_LocalizeWideViewDirectionsOnly(benchmark::State& state) {
+  LocalizationSetup setup(WideSeeMessageDirectionsOnly);
+  AgentObject* agent =
+      static_cast<AgentObject*>(setup.wm.getObjectPtrFromType(setup.wm.getAgentObjectType()));
+  agent->setGlobalPosition(TruePosition + VecPosition(0.8, -0.6), Time(262, 0));
+  agent->setBodyAngleRelToNeck(0.0);
+  agent->setGlobalNeckAngle(15.7);
+  if (!setup.localize(state, true)) return;
+  VecPosition pos;
+  VecPosition vel;
+  double angNeck = 0.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    benchmark::DoNotOptimize(pos);
+  }
+}
+BENCHMARK(BM_LocalizeWideViewDirectionsOnly);
 
 } // namespace
