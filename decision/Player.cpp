@@ -122,15 +122,24 @@ void Player::runRoleLoop() {
   }
 }
 
+// Every role plays the penalty shoot-out with the behaviour made for it and
+// everything else through the dispatcher.
+void Player::playRole() {
+  if (WM->isPenalty())
+    performPenalty();
+  else
+    generateAction();
+}
+
 void Player::goalieMainLoop() {
-  generateAction();
+  playRole();
 }
 void Player::defenderMainLoop() {
-  generateAction();
+  playRole();
 }
 void Player::midfielderMainLoop() {
-  generateAction();
+  playRole();
 }
 void Player::attackerMainLoop() {
-  generateAction();
+  playRole();
 }

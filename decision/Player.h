@@ -88,8 +88,8 @@ public:
   // each own kick (numbers 10, 9, ..., 1, 11, 10, ... by the own setups
   // counted so far) runs up behind the mark and shoots, the goalkeeper guards
   // its line or waits beside the field, the others wait round the centre.
-  // A role loop may call it in place of generateAction in the shoot-out;
-  // none does: the dispatcher plays the shoot-out with its action modes.
+  // The role loops call it in place of generateAction in the shoot-out's
+  // play modes.
   void performPenalty();
   static int getPenaltyKicker(int iPenaltyNr);
   int getPenaltyNr() const { return m_iPenaltyNr; }
@@ -109,6 +109,7 @@ public:
 
 private:
   void runRoleLoop();
+  void playRole();
   void takeConsoleLine(char* strLine);
 
   // The view command for `com` and, unless the shoot-out is on (or always
