@@ -46,11 +46,7 @@ void Player::mainLoop() {
     Log.logWithTime(3, "  start update_all");
     Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
     if (WM->updateAll()) {
-      if (shallISaySomething()) {
-        m_timeLastSay = WM->getCurrentTime();
-        ACT->sendCommandDirect(sayBallStatus());
-      }
-      runRoleLoop();
+      decide();
       Log.logWithTime(3, "  determined action; waiting for new info");
       if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();
     } else
@@ -67,6 +63,14 @@ void Player::mainLoop() {
   m_thinkTime.finish();
   m_thinkTime.print(std::cout);
   std::cout.flush();
+}
+
+void Player::decide() {
+  if (shallISaySomething()) {
+    m_timeLastSay = WM->getCurrentTime();
+    ACT->sendCommandDirect(sayBallStatus());
+  }
+  runRoleLoop();
 }
 
 void Player::printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, int iTeammatesSeen,

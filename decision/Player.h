@@ -51,6 +51,9 @@ public:
   void midfielderMainLoop();
   void attackerMainLoop();
 
+  // One cycle's decision after an update, as the main loop makes it: the
+  // ball status when it is time to tell it, then the role's loop.
+  void decide();
   // Chooses this cycle's action mode, runs the skills of that mode and
   // queues their commands (a body command, a view and a neck command; a say
   // when a pass is announced).

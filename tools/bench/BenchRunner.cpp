@@ -57,13 +57,7 @@ bool benchRecording(const std::string& strFile, std::vector<double>* thinkTimes,
       bSlotSet = true;
     }
     queue.setCycle(wm.getCurrentCycle());
-    // As the main loop: the ball status when it is time to tell it, then
-    // the action of the cycle.
-    if (player.shallISaySomething()) {
-      player.setTimeLastSay(wm.getCurrentTime());
-      queue.sendCommandDirect(player.sayBallStatus());
-    }
-    player.generateAction();
+    player.decide();
     thinkTimes->push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     ++result->iNrCycles;
   }
