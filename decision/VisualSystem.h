@@ -56,7 +56,9 @@ private:
 
   const WorldModel* WM;
   const ServerSettings* SS;
-  const PlayerSettings* PS;
+  // Kept with the other settings for the neck rules that will read the
+  // client parameters; nothing reads it yet.
+  [[maybe_unused]] const PlayerSettings* PS;
 
   VisualObject m_teammates[NR_PLAYERS];
   VisualObject m_opponents[NR_PLAYERS];

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs one fuzz target of the fuzz tree (see fuzz/CMakeLists.txt) on its
+# seeds and on the inputs earlier runs kept, for a time or a number of runs.
+#
+#   scripts/fuzz.sh [--binary-dir DIR] [--seconds N | --runs N] NAME [libFuzzer options...]
+#
+# DIR is the fuzz tree (build-fuzz by default). Inputs that reach new code are
+# kept in DIR/fuzz-work/NAME/corpus, a crashing input is written to
+# DIR/fuzz-work/NAME/crash-*, and the last lines of the fuzzer's output (the
+# number of runs and the time) are printed. The exit status is the fuzzer's:
+# not 0 when it found a crash or a sanitizer report.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="${root}/build-fuzz"
+limit=(-max_total_time=15)
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --binary-dir) dir="$2"; shift 2 ;;
+    --seconds) limit=(-max_total_time="$2"); shift 2 ;;
+    --runs) limit=(-runs="$2"); shift 2 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) break ;;
+  esac
+done
+[ $# -ge 1 ] || { echo "(fuzz.sh) no target named; see --help" >&2; exit 2; }
+name="$1"; shift
+binary="${dir}/fuzz/fuzz_${name}"
+[ -x "${binary}" ] || { echo "(fuzz.sh) no program ${binary}: build the fuzz tree first" >&2; exit 2; }
+
+work="${dir}/fuzz-work/${name}"
+mkdir -p "${work}/corpus"
+options=(-timeout=10 -close_fd_mask=3 "-artifact_prefix=${work}/" "${limit[@]}")
+case "${name}" in
+  sense_dispatch|see) options+=("-dict=${root}/fuzz/protocol.dict") ;;
+  command_parser) options+=("-dict=${root}/fuzz/commands.dict") ;;
+esac
+
+# The fuzzer's scratch files go to a folder of this run.
+scratch="$(mktemp -d)"
+trap 'rm -rf "${scratch}"' EXIT
+log="${work}/last-run.log"
+status=0
+TMPDIR="${scratch}" "${binary}" "${options[@]}" "$@" "${work}/corpus" "${dir}/fuzz-seeds/${name}" \
+  >"${log}" 2>&1 || status=$?
+if [ "${status}" -ne 0 ]; then
+  cat "${log}"
+  echo "(fuzz.sh) ${name}: the fuzzer stopped with status ${status}; the input is under ${work}" >&2
+else
+  grep -E '^(Done|#[0-9]+.*(DONE|pulse))' "${log}" | tail -n 2
+fi
+exit "${status}"
