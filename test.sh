@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: a plain tree, a tree
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and a tree with
-# ThreadSanitizer for the tests that exercise threads.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, a tree with
+# ThreadSanitizer for the tests that exercise threads, and a tree built with
+# clang whose fuzz targets each get a short run (FUZZ_SECONDS, 15 by default).
 set -euo pipefail
 cd "$(dirname "$0")"
+SETUP_FUZZ=1
 source ./scripts/setup.sh
 
 jobs="${JOBS:-$(nproc)}"
@@ -41,5 +43,9 @@ run_tree build-tsan "thread" -DPLAYER_SANITIZE=thread -DPLAYER_THREADED_TESTS_ON
   -DPLAYER_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   run_tests build-tsan "thread" -L threaded --no-tests=ignore
+
+run_tree build-fuzz "fuzz" -DPLAYER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DPLAYER_FUZZ_SECONDS="${FUZZ_SECONDS:-15}"
+run_tests build-fuzz "fuzz" -L fuzz
 
 echo "== all trees passed"

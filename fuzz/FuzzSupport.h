@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // What every fuzz target shares: the fuzzer's bytes as the texts the code
 // under test reads, and quiet standard streams.
@@ -67,6 +69,42 @@ inline const char* scratchDir() {
     });
   }
   return strDir;
+}
+
+// Makes the process folder the working directory, for targets whose code
+// opens files by names relative to it. The fuzzer reads its arguments after
+// this, so relative paths among them (inputs, corpus folders, the artifact
+// prefix, the dictionary) are made absolute first, and crash files still
+// land where the run was started.
+inline bool enterScratchDir(int* argc, char*** argv) {
+  static std::vector<std::string> args;
+  static std::vector<char*> pointers;
+  const std::string strStart = std::filesystem::current_path().string() + "/";
+  auto absolute = [&](const std::string& strPath) {
+    return strPath.empty() || strPath[0] == '/' ? strPath : strStart + strPath;
+  };
+  bool bArtifactPrefix = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string strArg = (*argv)[i];
+    if (i > 0 && strArg[0] != '-') {
+      strArg = absolute(strArg);
+    } else {
+      for (const char* strFlag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+        const std::size_t iLen = std::strlen(strFlag);
+        if (strArg.compare(0, iLen, strFlag) != 0) continue;
+        strArg = strFlag + absolute(strArg.substr(iLen));
+        if (strFlag[1] == 'a') bArtifactPrefix = true;
+      }
+    }
+    args.push_back(strArg);
+  }
+  if (!bArtifactPrefix) args.push_back("-artifact_prefix=" + strStart);
+  for (std::string& strArg : args)
+    pointers.push_back(strArg.data());
+  pointers.push_back(nullptr);
+  *argc = static_cast<int>(args.size());
+  *argv = pointers.data();
+  return chdir(scratchDir()) == 0;
 }
 
 // Writes the bytes as the file `strPath`; aborts when that fails, as the

@@ -9,9 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,9 +25,9 @@ void evaluate(MLP& net) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::quietStreams();
-  if (chdir(fuzz::scratchDir()) != 0) return 1;
+  if (!fuzz::enterScratchDir(argc, argv)) std::abort();
   return 0;
 }
 

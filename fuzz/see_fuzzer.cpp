@@ -19,16 +19,15 @@ namespace {
 
 constexpr int MAX_MSG = 3300;
 
-// Walks the message as the perception step does and asks for the next
-// numbered player after each entry, so both readers meet every position.
+// Walks the message entry by entry as a reader without a world model would,
+// with the other team's name, so "Bravo" players are the teammates here.
+// The perception step below asks for the next numbered player where it
+// needs one.
 void readAllEntries(const char* strMsg) {
   const char* p = strMsg;
   if (SeeMessageParser::readHeader(&p) < 0) return;
   SeeEntry entry;
-  while (SeeMessageParser::readEntry(&p, "Alpha", &entry) == SeeMessageParser::ENTRY) {
-    int iBefore = 0;
-    SeeMessageParser::findNextNumberedPlayer(p, true, "Alpha", &iBefore);
-    SeeMessageParser::findNextNumberedPlayer(p, false, "Alpha", &iBefore);
+  while (SeeMessageParser::readEntry(&p, "Bravo", &entry) == SeeMessageParser::ENTRY) {
   }
 }
 

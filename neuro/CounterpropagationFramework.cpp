@@ -114,6 +114,13 @@ bool CounterpropagationFramework::loadNet(std::istream& is) {
   }
   if (result == R::REFUSED) return false;
   if (result == R::READ) {
+    const long long iWeights =
+        static_cast<long long>(iHorizontal) * iVertical * (static_cast<long long>(iInputs) + iOutputs);
+    if (iWeights > MAX_WEIGHTS) {
+      std::cerr << "(CounterpropagationFramework::loadNet) a network of " << iWeights
+                << " weights refused, expected at most " << MAX_WEIGHTS << "\n";
+      return false;
+    }
     build(iInputs, iHorizontal, iVertical, iOutputs);
     ++iFields;
   }

@@ -30,6 +30,18 @@ bool MLP::loadNet(std::istream& is) {
     result = reader.readCount(true, "neurons in a hidden layer", 1, MAX_UNITS, &hiddenSizes[i]);
   if (result == R::REFUSED) return false;
   if (result == R::READ) {
+    long long iWeights = 0;
+    int iLayerInputs = iInputs;
+    for (int iSize : hiddenSizes) {
+      iWeights += (iLayerInputs + 1LL) * iSize;
+      iLayerInputs = iSize;
+    }
+    iWeights += (iLayerInputs + 1LL) * iOutputs;
+    if (iWeights > MAX_WEIGHTS) {
+      std::cerr << "(MLP::loadNet) a network of " << iWeights
+                << " weights refused, expected at most " << MAX_WEIGHTS << "\n";
+      return false;
+    }
     build(iInputs, hiddenSizes, iOutputs);
     ++iSections;
   }

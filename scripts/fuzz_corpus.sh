@@ -4,8 +4,8 @@
 # per target, emptied first). Server messages, visual messages and client
 # commands come from the recordings, parameter files are made from their
 # parameter messages, the formation seeds from the repository's own
-# formations.conf, and the network files from small hand-made examples of
-# the formats.
+# formations.conf, and the network files from the repository's own networks
+# and small hand-made examples of the formats.
 #
 #   scripts/fuzz_corpus.sh TRACES ROOT OUT
 set -euo pipefail
@@ -146,6 +146,15 @@ printf '2\n1\n1\n2\nw\n100\n0.5\n\0# SOM layer\n0 0\n10 10\n\n# Outstar layer\n#
   >"${out}/counterpropagation/one-by-two"
 printf '# training\n2\n\n# test\n1\n1 2 3\n  \n# two\n4.5 -5 6e+01\r\n7 8 9\n' >"${out}/vectors/small"
 printf '0\n0\n' >"${out}/vectors/empty"
+# The repository's own networks, each description with its weight file
+# renamed to "w" and that file after it.
+for description in "${root}"/weights/*.data; do
+  [ -f "${description}" ] || continue
+  weights="$(awk '/\.wgt[ \t]*$/ { print $1; exit }' "${description}")"
+  [ -n "${weights}" ] && [ -f "${root}/${weights}" ] || continue
+  { sed 's/^[^#[:space:]]*\.wgt[ \t]*$/w/' "${description}"; printf '\0'; cat "${root}/${weights}"; } \
+    >"${out}/mlp/$(basename "${description}" .data)"
+done
 
 # Step 7: team talk, each form and a heard message's tail.
 printf 'b526834272' >"${out}/team_talk/ball"

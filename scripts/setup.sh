@@ -8,6 +8,12 @@ command -v make >/dev/null 2>&1 || setup_missing+=(make)
 [ -f /usr/include/benchmark/benchmark.h ] || setup_missing+=(libbenchmark-dev)
 # Headless Chromium opens the match viewer's pages in the tests.
 command -v chromium >/dev/null 2>&1 || setup_missing+=(chromium)
+# The fuzz tree of test.sh (not run.sh) builds with clang and its libFuzzer.
+if [ "${SETUP_FUZZ:-0}" = 1 ]; then
+  command -v clang++ >/dev/null 2>&1 || setup_missing+=(clang)
+  compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
+    setup_missing+=(libclang-rt-dev)
+fi
 if [ "${#setup_missing[@]}" -gt 0 ]; then
   echo "== installing: ${setup_missing[*]}"
   setup_sudo=""

@@ -123,6 +123,13 @@ TEST_F(CounterpropagationFiles, RefusesMalformedDescriptions) {
        "expected 1 to 65",
        false},
       {"no outputs", "2\n1\n2\n-2\n", "line 4: -2 outputs refused", false},
+      // Each count within bounds, but two gigabytes of weights in all.
+      {"more weights than a network may have", "4096\n256\n256\n4096\nnet.wgt\n1\n",
+       "(CounterpropagationFramework::loadNet) a network of 536870912 weights refused, expected "
+       "at most 16777216\n",
+       false},
+      {"exactly the most weights", "4095\n4096\n1\n1\n/nonexistent/net.wgt\n1\n",
+       "(CounterpropagationFramework::loadNet) Could not open file '/nonexistent/net.wgt'\n", true},
       {"a zero factor", "2\n1\n2\n2\n" + strWeights + "\n0\n0.5\n",
        "(CounterpropagationFramework::loadNet) line 6: normalisation factor 0 refused", true},
       {"a comment among the factors", "2\n1\n2\n2\n" + strWeights + "\n100\n# second\n",

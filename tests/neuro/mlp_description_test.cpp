@@ -90,6 +90,10 @@ std::string withWeights(std::string strText, const std::string& strWeights) {
 TEST_F(MLPDescription, RefusesMalformedDescriptions) {
   const std::string strWeights = write("example.wgt", kWeights3x4x1);
   const std::string kLong = "3" + std::string(300, ' ') + "\n";
+  std::string kHugeNetwork = "4096\n4096\n64\n";
+  for (int i = 0; i < 64; ++i)
+    kHugeNetwork += "4096\n";
+  kHugeNetwork += "%W\n1\n";
   const Malformed cases[] = {
       {"no inputs", "0\n1\n1\n4\n%W\n30\n30\n180\n",
        "(MLP::loadNet) line 1: 0 inputs refused, expected 1 to 4096\n", 0, 0, false},
@@ -109,6 +113,14 @@ TEST_F(MLPDescription, RefusesMalformedDescriptions) {
        "(MLP::loadNet) line 4: 0 neurons in a hidden layer refused", 0, 0, false},
       {"an absurd hidden size", "3\n1\n2\n4\n9999\n%W\n30\n30\n180\n",
        "(MLP::loadNet) line 5: 9999 neurons in a hidden layer refused", 0, 0, false},
+      // Each count within bounds, but four gigabytes of weights in all.
+      {"more weights than a network may have", kHugeNetwork,
+       "(MLP::loadNet) a network of 1090785280 weights refused, expected at most 16777216\n", 0,
+       0, false},
+      {"one layer past the most weights", "4095\n1\n1\n4096\n%W\n1\n",
+       "(MLP::loadNet) a network of 16781313 weights refused", 0, 0, false},
+      {"exactly the most weights", "4095\n4096\n0\n/nonexistent/w.wgt\n1\n",
+       "(MLP::loadNet) Could not open file '/nonexistent/w.wgt'\n", 4095, 4096, true},
       {"a zero factor", "3\n1\n1\n4\n%W\n30\n0\n180\n",
        "(MLP::loadNet) line 7: normalisation factor 1 refused (0 or not a finite number)", 3, 1,
        true},
