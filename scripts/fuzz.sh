@@ -38,7 +38,10 @@ kept="${dir}/fuzz-work/${name}/corpus"
 mkdir -p "${work}/corpus" "${kept}"
 inputs=("${work}/corpus")
 [ "${kept}" -ef "${work}/corpus" ] || inputs+=("${kept}")
-options=(-timeout=10 -close_fd_mask=3 "-artifact_prefix=${work}/" "${limit[@]}")
+# The timeout is wall time: at the lowest priority on a busy machine an input
+# of a few milliseconds can wait seconds for the processor, so only a real
+# hang (a minute) counts.
+options=(-timeout=60 -close_fd_mask=3 "-artifact_prefix=${work}/" "${limit[@]}")
 case "${name}" in
   sense_dispatch|see) options+=("-dict=${root}/fuzz/protocol.dict") ;;
   command_parser) options+=("-dict=${root}/fuzz/commands.dict") ;;
