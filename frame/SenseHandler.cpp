@@ -145,8 +145,11 @@ bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
   const double dEffort = Parse::parseFirstDouble(&p);
   const double dSpeed = Parse::parseFirstDouble(&p);
   const double dSpeedDir = Parse::parseFirstDouble(&p);
+  // Negated as a double: an absurd reading saturates at the most negative
+  // int, which has no positive int counterpart.
   const int iHeadAngle = Parse::parseFirstInt(&p);
-  in.processNewAgentInfo(vq, va, dStamina, dEffort, dSpeed, dSpeedDir, -iHeadAngle);
+  in.processNewAgentInfo(vq, va, dStamina, dEffort, dSpeed, dSpeedDir,
+                         -static_cast<double>(iHeadAngle));
 
   // Step 6: the server's counts of performed commands.
   static const CommandT counted[] = {CMD_KICK,     CMD_DASH,  CMD_TURN, CMD_SAY,

@@ -67,6 +67,27 @@ TEST(SenseBody, StoresTheBodyStateAndCommandCounts) {
   EXPECT_STREQ(wm.getLastSenseMessage(), FrameFixture::senseBody(12, "low wide").c_str());
 }
 
+// A head angle beyond the range of int is read saturated, and negating the
+// most negative int would overflow; the body sense is still read whole.
+TEST(SenseBody, AnAbsurdHeadAngleIsNegatedWithoutOverflow) {
+  const struct {
+    const char* strAngle;
+    double dStored;
+  } cases[] = {{"-90999999999999", 2147483648.0}, {"90999999999999", -2147483647.0}};
+  for (const auto& c : cases) {
+    FrameFixture f;
+    f.init();
+    std::string strMsg = FrameFixture::senseBody(12);
+    const std::string kHead = "(head_angle 45)";
+    strMsg.replace(strMsg.find(kHead), kHead.size(), std::string("(head_angle ") + c.strAngle + ")");
+    EXPECT_TRUE(f.feed(strMsg)) << c.strAngle;
+    EXPECT_EQ(f.wm.getInbox().access()->getAgentSense().dHeadAngle, c.dStored) << c.strAngle;
+    WorldModel& wm = f.apply();
+    EXPECT_EQ(wm.getCurrentTime(), Time(12, 0)) << c.strAngle;
+    EXPECT_EQ(wm.getNrOfCommands(CMD_CHANGEVIEW), 8) << c.strAngle;
+  }
+}
+
 TEST(SenseBody, TheSameCycleAgainIsAStoppedClock) {
   FrameFixture f;
   f.init();
