@@ -46,6 +46,6 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 
 run_tree build-fuzz "fuzz" -DPLAYER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DPLAYER_FUZZ_SECONDS="${FUZZ_SECONDS:-15}"
-run_tests build-fuzz "fuzz" -L fuzz
+run_tests build-fuzz "fuzz" -L fuzz --no-tests=error
 
 echo "== all trees passed"
