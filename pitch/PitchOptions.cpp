@@ -28,8 +28,8 @@ int PitchOptions::extraHalfLength() const {
 const char* PitchOptions::usage() {
   return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
          "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
-         "             [--no-shoot-out] [--shoot-out] [--pen-extra-kicks N] [--left-team NAME]\n"
-         "             [--log FILE] [-h]\n"
+         "             [--no-shoot-out] [--shoot-out] [--pen-nr-kicks N] [--pen-extra-kicks N]\n"
+         "             [--left-team NAME] [--log FILE] [-h]\n"
          "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
          "  --half-cycles N   cycles of one half (default 3000)\n"
          "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
@@ -42,7 +42,9 @@ const char* PitchOptions::usage() {
          "  --extra-half-cycles N  cycles of an extra half (default a third of a half)\n"
          "  --no-shoot-out    a match still level after extra time ends as a draw\n"
          "  --shoot-out       start with the penalty shoot-out instead of a kick-off\n"
-         "  --pen-extra-kicks N  shoot-out kicks each after the first five (default 5)\n"
+         "  --pen-nr-kicks N  regular shoot-out kicks each (default 5)\n"
+         "  --pen-extra-kicks N  shoot-out kicks each after the regular ones, one pair at\n"
+         "                    a time (default 5)\n"
          "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
          "  --log FILE        game log path (default pitch.rcg)\n"
          "  -h                this help\n";
@@ -110,6 +112,13 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
         return false;
       }
       extraHalfCycles = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "--pen-nr-kicks") == 0) {
+      if (!parseInt(value, 1, 1000, v)) {
+        error = "--pen-nr-kicks needs a number of kicks 1..1000";
+        return false;
+      }
+      penNrKicks = static_cast<int>(v);
       ++i;
     } else if (std::strcmp(arg, "--pen-extra-kicks") == 0) {
       if (!parseInt(value, 0, 1000, v)) {

@@ -20,7 +20,8 @@ struct PitchOptions {
   int extraHalfCycles = -1; // -1: a third of a half
   bool shootOutAfterDraw = true;
   bool startWithShootOut = false;
-  int penExtraKicks = 5; // kicks each beyond the first five
+  int penNrKicks = 5;    // regular shoot-out kicks each
+  int penExtraKicks = 5; // kicks each beyond the regular ones
   std::string logPath = "pitch.rcg";
   std::string leftTeam; // empty: the first team to register plays on the left
   std::string bindAddress = "127.0.0.1";

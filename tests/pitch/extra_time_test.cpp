@@ -89,9 +89,10 @@ namespace {
 // kick in the order 10, 9, ..., 1, 11, 10, ... as the team's own rule has it.
 class ShootOut : public RefereeScene {
 protected:
-  void start(int perTeam, int extraKicks) {
+  void start(int perTeam, int extraKicks, int regularKicks = 5) {
     PitchOptions o = ScriptedPitch::quiet();
     o.startWithShootOut = true;
+    o.penNrKicks = regularKicks;
     o.penExtraKicks = extraKicks;
     pitch = std::make_unique<ScriptedPitch>(o);
     pitch->joinTeams(perTeam);
@@ -184,6 +185,27 @@ TEST_F(ShootOut, WrapsTheKickerOrderAndEndsWithAWinner) {
   // The game log's team line carries the shoot-out: goals and misses per team.
   const std::string last = winner > 0 ? " 1 11 0 12)" : " 0 12 1 11)";
   EXPECT_NE(pitch->logText().find(" Alpha Bravo 0 0" + last), std::string::npos);
+}
+
+TEST_F(ShootOut, TheNumberOfRegularKicksIsAnOption) {
+  // Three regular kicks each and no extra ones: all missed, a draw after
+  // three kicks each (five would be the default).
+  start(11, 0, 3);
+  int kicks[2] = {0, 0};
+  while (int side = nextSetup()) {
+    const int team = World::teamIndex(side);
+    ++kicks[team];
+    ASSERT_LE(kicks[team], 3);
+    const int kicker = slot(side, kicks[team] + 1);
+    setUp(kicker, slot(-side, 1));
+    ASSERT_TRUE(send(kicker, "(kick 100 90)"));
+    for (int i = 0; i < 100 && !scoredOrMissed(); ++i)
+      steps(1);
+    ASSERT_TRUE(scoredOrMissed());
+  }
+  EXPECT_EQ(kicks[0], 3);
+  EXPECT_EQ(kicks[1], 3);
+  EXPECT_EQ(count(pitch->refereeWords(0), "penalty_draw"), 1);
 }
 
 TEST_F(ShootOut, ScoresMissesAndFouls) {

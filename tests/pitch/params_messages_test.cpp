@@ -89,6 +89,7 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
   o.extraHalfCycles = 200;
   o.shootOutAfterDraw = false;
   o.penExtraKicks = 7;
+  o.penNrKicks = 9;
   const PlayerTypes types;
   const ParamsMessages params(o, types);
   const std::map<std::string, std::string> changed = {{"port", "7123"},
@@ -101,7 +102,8 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
                                                       {"connect_wait", "30"},
                                                       {"nr_extra_halfs", "0"},
                                                       {"penalty_shoot_outs", "0"},
-                                                      {"pen_max_extra_kicks", "7"}};
+                                                      {"pen_max_extra_kicks", "7"},
+                                                      {"pen_nr_kicks", "9"}};
   const auto mine = entries(params.serverParam());
   const auto theirs = entries(rec.serverParam);
   ASSERT_EQ(mine.size(), theirs.size());

@@ -265,7 +265,7 @@ TEST(PitchOptions, ReadsTheMatchFormatOptions) {
   std::string error;
   ASSERT_TRUE(parseOptions({"--half-cycles", "300", "--step-ms", "2", "--extra-halves", "0",
                             "--extra-half-cycles", "50", "--no-shoot-out", "--pen-extra-kicks",
-                            "12", "--left-team", "Home"},
+                            "12", "--pen-nr-kicks", "13", "--left-team", "Home"},
                            o, error))
       << error;
   EXPECT_EQ(o.stepMs, 2);
@@ -274,6 +274,7 @@ TEST(PitchOptions, ReadsTheMatchFormatOptions) {
   EXPECT_FALSE(o.shootOutAfterDraw);
   EXPECT_FALSE(o.startWithShootOut);
   EXPECT_EQ(o.penExtraKicks, 12);
+  EXPECT_EQ(o.penNrKicks, 13);
   EXPECT_EQ(o.leftTeam, "Home");
 
   PitchOptions d;
@@ -289,6 +290,7 @@ TEST(PitchOptions, RefusesBadMatchFormatOptions) {
       {"--extra-halves", "-1"},
       {"--extra-half-cycles", "0"},
       {"--pen-extra-kicks", "1e3"},
+      {"--pen-nr-kicks", "0"},
       {"--left-team", "ThisNameIsTooLong"},
       {"--left-team"},
       {"--bogus"},
