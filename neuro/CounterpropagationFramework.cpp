@@ -116,11 +116,7 @@ bool CounterpropagationFramework::loadNet(std::istream& is) {
   if (result == R::READ) {
     const long long iWeights =
         static_cast<long long>(iHorizontal) * iVertical * (static_cast<long long>(iInputs) + iOutputs);
-    if (iWeights > MAX_WEIGHTS) {
-      std::cerr << "(CounterpropagationFramework::loadNet) a network of " << iWeights
-                << " weights refused, expected at most " << MAX_WEIGHTS << "\n";
-      return false;
-    }
+    if (reader.checkWeights(iWeights) == R::REFUSED) return false;
     build(iInputs, iHorizontal, iVertical, iOutputs);
     ++iFields;
   }
@@ -128,17 +124,8 @@ bool CounterpropagationFramework::loadNet(std::istream& is) {
   // Step 2: the weight file, opened by its name as it stands.
   bool bWeights = false;
   if (result == R::READ) {
-    char strName[NetDescriptionReader::MAX_LINE + 1];
-    result = reader.readWord(strName, sizeof(strName));
-    if (result == R::READ) {
-      ++iFields;
-      std::ifstream weights(strName);
-      if (!weights)
-        std::cerr << "(CounterpropagationFramework::loadNet) Could not open file '" << strName
-                  << "'\n";
-      else
-        bWeights = loadWeights(weights);
-    }
+    result = reader.readWeightFile(&bWeights, [this](std::istream& w) { return loadWeights(w); });
+    if (result == R::READ) ++iFields;
   }
 
   // Step 3: the factors; the rest of the stream is not read.
@@ -160,12 +147,7 @@ bool CounterpropagationFramework::saveNet(std::ostream& os, const char* strWeigh
     std::cerr << "(CounterpropagationFramework::saveNet) the framework has no network\n";
     return false;
   }
-  if (!NetLineWriter::isWord(strWeightFile, NetDescriptionReader::MAX_LINE)) {
-    std::cerr << "(CounterpropagationFramework::saveNet) weight file name '"
-              << (strWeightFile != nullptr ? strWeightFile : "(null)")
-              << "' is not one word the loader can read\n";
-    return false;
-  }
+  if (!NetLineWriter::isWeightFileName("CounterpropagationFramework::saveNet", strWeightFile)) return false;
   const SOMLayer& som = m_network->getSOM();
   os << "# inputs\n" << getInputs() << "\n";
   os << "# horizontal map neurons\n" << som.getNeuronsHorizontal() << "\n";

@@ -23,9 +23,6 @@
 class CounterpropagationFramework {
 public:
   static constexpr int MAX_UNITS = 4096;
-  // The weights a description may ask for in all (64 MB of floats): counts
-  // that are each within bounds can still multiply to gigabytes.
-  static constexpr long long MAX_WEIGHTS = 1LL << 24;
   // The characters a description line may hold.
   static constexpr int MAX_DESCRIPTION_LINE = 255;
 

@@ -31,9 +31,6 @@ public:
   // Bounds of the counts a description may declare.
   static constexpr int MAX_UNITS = 4096;
   static constexpr int MAX_HIDDEN_LAYERS = 64;
-  // The weights a description may ask for in all (64 MB of floats): counts
-  // that are each within bounds can still multiply to gigabytes.
-  static constexpr long long MAX_WEIGHTS = 1LL << 24;
   // The characters a description line may hold.
   static constexpr int MAX_DESCRIPTION_LINE = 255;
 

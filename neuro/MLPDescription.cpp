@@ -4,7 +4,6 @@
 #include "neuro/NetDescriptionReader.h"
 #include "neuro/NetLineWriter.h"
 
-#include <fstream>
 #include <iostream>
 
 bool MLP::loadNet(std::istream& is) {
@@ -37,11 +36,7 @@ bool MLP::loadNet(std::istream& is) {
       iLayerInputs = iSize;
     }
     iWeights += (iLayerInputs + 1LL) * iOutputs;
-    if (iWeights > MAX_WEIGHTS) {
-      std::cerr << "(MLP::loadNet) a network of " << iWeights
-                << " weights refused, expected at most " << MAX_WEIGHTS << "\n";
-      return false;
-    }
+    if (reader.checkWeights(iWeights) == R::REFUSED) return false;
     build(iInputs, hiddenSizes, iOutputs);
     ++iSections;
   }
@@ -49,16 +44,8 @@ bool MLP::loadNet(std::istream& is) {
   // Step 2: the weight file, opened by its name as it stands.
   bool bWeights = false;
   if (result == R::READ) {
-    char strName[NetDescriptionReader::MAX_LINE + 1];
-    result = reader.readWord(strName, sizeof(strName));
-    if (result == R::READ) {
-      ++iSections;
-      std::ifstream weights(strName);
-      if (!weights)
-        std::cerr << "(MLP::loadNet) Could not open file '" << strName << "'\n";
-      else
-        bWeights = loadWeights(weights);
-    }
+    result = reader.readWeightFile(&bWeights, [this](std::istream& w) { return loadWeights(w); });
+    if (result == R::READ) ++iSections;
   }
 
   // Step 3: the factors; the rest of the stream is not read.
@@ -80,12 +67,7 @@ bool MLP::saveNet(std::ostream& os, const char* strWeightFile) const {
     std::cerr << "(MLP::saveNet) the network has no layers\n";
     return false;
   }
-  if (!NetLineWriter::isWord(strWeightFile, NetDescriptionReader::MAX_LINE)) {
-    std::cerr << "(MLP::saveNet) weight file name '"
-              << (strWeightFile != nullptr ? strWeightFile : "(null)")
-              << "' is not one word the loader can read\n";
-    return false;
-  }
+  if (!NetLineWriter::isWeightFileName("MLP::saveNet", strWeightFile)) return false;
 
   // Step 2: counts, sizes, file name and factors.
   int iHidden = 0;

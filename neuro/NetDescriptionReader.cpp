@@ -57,3 +57,14 @@ NetDescriptionReader::ResultT NetDescriptionReader::readFactors(float* factors, 
   }
   return answer;
 }
+
+NetDescriptionReader::ResultT NetDescriptionReader::checkWeights(long long iWeights) const {
+  if (iWeights <= MAX_WEIGHTS) return READ;
+  std::cerr << "(" << m_strLoader << ") a network of " << iWeights
+            << " weights refused, expected at most " << MAX_WEIGHTS << "\n";
+  return REFUSED;
+}
+
+void NetDescriptionReader::reportUnopened(const char* strName) const {
+  std::cerr << "(" << m_strLoader << ") Could not open file '" << strName << "'\n";
+}

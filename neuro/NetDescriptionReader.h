@@ -4,7 +4,7 @@
 #include "neuro/NetLineReader.h"
 
 #include <cstddef>
-#include <iosfwd>
+#include <fstream>
 
 // Reads the fields of a network description file for one loader, whose
 // name opens its messages ("(MLP::loadNet) ..."). A field starts on the next
@@ -18,6 +18,9 @@
 class NetDescriptionReader {
 public:
   static constexpr std::size_t MAX_LINE = 255;
+  // More weights than this are refused before anything is allocated: a
+  // description of a few lines could otherwise ask for gigabytes.
+  static constexpr long long MAX_WEIGHTS = 1LL << 24;
   enum ResultT { READ, ENDED, REFUSED };
 
   NetDescriptionReader(std::istream& is, const char* strLoader);
@@ -32,9 +35,29 @@ public:
   // refused and keeps its value; the rest are still read, and the answer is
   // then REFUSED.
   ResultT readFactors(float* factors, int iCount);
+  // READ when a network of iWeights weights may be built, else REFUSED.
+  ResultT checkWeights(long long iWeights) const;
+  // The weight file named on the next content line, opened by its name as
+  // it stands and handed to `load(std::istream&)`, which answers whether the
+  // weights were read; *bLoaded tells that. A file that cannot be opened is
+  // reported and leaves *bLoaded false, but the description reads on.
+  template <typename Load>
+  ResultT readWeightFile(bool* bLoaded, Load load) {
+    *bLoaded = false;
+    char strName[MAX_LINE + 1];
+    const ResultT result = readWord(strName, sizeof(strName));
+    if (result != READ) return result;
+    std::ifstream weights(strName);
+    if (!weights)
+      reportUnopened(strName);
+    else
+      *bLoaded = load(weights);
+    return READ;
+  }
 
 private:
   ResultT nextLine(bool bRaw);
+  void reportUnopened(const char* strName) const;
 
   NetLineReader m_reader;
   const char* m_strLoader;

@@ -1,11 +1,12 @@
 #include "neuro/NetLineWriter.h"
 
+#include "neuro/NetDescriptionReader.h"
 #include "neuro/NetLineReader.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ostream>
+#include <iostream>
 
 bool NetLineWriter::isWord(const char* strText, std::size_t iMaxLength) {
   if (strText == nullptr || strText[0] == '\0' || strText[0] == '#') return false;
@@ -47,4 +48,11 @@ bool NetLineWriter::writeNumbers(std::ostream& os, const float* values, int iCou
   os.write(strLine, static_cast<std::streamsize>(iLength));
   *strWhy = nullptr;
   return static_cast<bool>(os);
+}
+
+bool NetLineWriter::isWeightFileName(const char* strSaver, const char* strName) {
+  if (isWord(strName, NetDescriptionReader::MAX_LINE)) return true;
+  std::cerr << "(" << strSaver << ") weight file name '" << (strName != nullptr ? strName : "(null)")
+            << "' is not one word the loader can read\n";
+  return false;
 }

@@ -23,6 +23,9 @@ public:
   // stands: 1 to iMaxLength characters, no white space or ')', not
   // starting with '#'.
   static bool isWord(const char* strText, std::size_t iMaxLength);
+  // Whether a description may name this weight file (one word a
+  // description loader reads back); if not, says so for strSaver.
+  static bool isWeightFileName(const char* strSaver, const char* strName);
   // One number in the form above, into a buffer of at least MAX_NUMBER + 1 bytes.
   static int formatNumber(float fValue, char* strOut, std::size_t iSize);
 };
