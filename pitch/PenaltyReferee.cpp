@@ -179,8 +179,10 @@ void PenaltyReferee::onCatch(Referee& ref, int slot) {
     foul(ref, p.side);
     return;
   }
-  // Handling the ball outside the area is the goalkeeper's foul.
-  if (!Placement::inPenaltyArea(w.ball.pos, p.side, C::kBallSize)) {
+  // Handling the ball outside the area of the goal in use is the
+  // goalkeeper's foul; that area is the opponents' own for one of the two
+  // goalkeepers.
+  if (!Placement::inPenaltyArea(w.ball.pos, -m_goal, C::kBallSize)) {
     foul(ref, p.side);
     return;
   }

@@ -208,6 +208,31 @@ TEST_F(ShootOut, TheNumberOfRegularKicksIsAnOption) {
   EXPECT_EQ(count(pitch->refereeWords(0), "penalty_draw"), 1);
 }
 
+TEST_F(ShootOut, EitherGoalkeeperCatchesInTheAreaOfTheGoalInUse) {
+  // The two kicks of the first round: one goalkeeper defends his own goal,
+  // the other his opponents'. Both catch the ball in that goal's area.
+  start(3, 5);
+  for (int kick = 0; kick < 2; ++kick) {
+    SCOPED_TRACE(kick);
+    const int side = nextSetup();
+    ASSERT_NE(side, 0);
+    const int kicker = slot(side, 2);
+    const int keeper = slot(-side, 1);
+    setUp(kicker, keeper);
+    ASSERT_TRUE(send(kicker, "(kick 20 0)"));
+    steps(1);
+    const double in = goal < 0 ? 1.0 : -1.0; // towards the field
+    ball(goal + 8.0 * in, 0.0, -0.5 * in, 0.0);
+    place(keeper, goal + 7.0 * in, 0.0, goal < 0 ? 0.0 : 180.0);
+    ASSERT_TRUE(send(keeper, "(catch 0)"));
+    for (int i = 0; i < 200 && !scoredOrMissed(); ++i)
+      steps(1);
+    EXPECT_TRUE(mode() == PlayMode::PenaltyMissL || mode() == PlayMode::PenaltyMissR);
+  }
+  const std::vector<std::string> words = pitch->refereeWords(0);
+  EXPECT_EQ(count(words, "penalty_foul_l") + count(words, "penalty_foul_r"), 0);
+}
+
 TEST_F(ShootOut, ScoresMissesAndFouls) {
   enum class Act { Score, Wait, Repeat, KeeperOut, KeeperCatch, Intruder };
   struct Case {
