@@ -122,6 +122,9 @@ private:
   void queueViewForPenalty(SoccerCommand com, bool bGoalie);
   // The tackle for the body direction and where the ball is.
   SoccerCommand chooseTackle() const;
+  // The shoot-out goalkeeper's move once their kick is taken, at the own goal
+  // or, for one of the two goalkeepers, at the opponents'.
+  SoccerCommand catchOrInterceptPenalty(bool bTheirGoal);
   // Where a penalty is kicked: a corner of the goal chosen at random.
   VecPosition choosePenaltyTarget(int iSide);
   // Switches to the formation if it is not the current one.

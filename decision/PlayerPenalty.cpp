@@ -42,6 +42,17 @@ bool isPenaltyTaken(PlayModeT pm) {
 
 } // namespace
 
+SoccerCommand Player::catchOrInterceptPenalty(bool bTheirGoal) {
+  if (!bTheirGoal) return WM->isBallCatchable() ? catchBall() : intercept(true);
+  // The shoot-out is at the goal the opponents defend in the match: its area
+  // is where the ball may be caught, and the goalkeeper's own interception,
+  // which keeps to the own area, would never leave the line.
+  const bool bCatchable = WM->getTimeSinceLastCatch() > SS->getCatchBanCycle() &&
+                          WM->getRelativeDistance(OBJECT_BALL) < SS->getCatchableAreaL() &&
+                          WM->isInTheirPenaltyArea(WM->getBallPos());
+  return bCatchable ? catchBall() : intercept(false);
+}
+
 int Player::getPenaltyKicker(int iPenaltyNr) {
   return 11 - (iPenaltyNr % 11);
 }
@@ -91,7 +102,7 @@ void Player::performPenalty() {
       if (WM->getAgentViewAngle() != VA_NARROW)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
       if (isPenaltyTaken(pm))
-        com = WM->isBallCatchable() ? catchBall() : intercept(true);
+        com = catchOrInterceptPenalty(iSide > 0);
       else {
         const VecPosition posGoal((52.5 - SS->getPenMaxGoalieDistX() + GOALIE_LIMIT_MARGIN) * iSide,
                                   0.0);

@@ -164,6 +164,31 @@ TEST(PenaltyShootOut, TheGoalkeeperGuardsItsLineAgainstTheirKick) {
   EXPECT_EQ(f.queue.body().m_commandType, CMD_CATCH);
 }
 
+TEST(PenaltyShootOut, TheGoalkeeperDefendsTheOpponentsGoalWhenTheShootOutIsThere) {
+  // The shoot-out at the right goal: the left goalkeeper guards the line the
+  // opponents defend in the match, 13.5 m in front of it.
+  PenaltyFixture f(1, SIDE_RIGHT);
+  f.placeAgent({45, 4}, 0);
+  f.cycle(PM_PENALTY_SETUP_RIGHT);
+  const SoccerCommand move = f.player.moveToPos(VecPosition(39, 0), 20.0, 0.0, false);
+  EXPECT_EQ(f.queue.body().m_commandType, move.m_commandType);
+  EXPECT_NEAR(f.queue.body().m_dAngle, move.m_dAngle, 1e-9);
+
+  // A ball in that area within reach is caught; one farther away is run for.
+  f.placeAgent({39, 0.2}, 180);
+  f.place(OBJECT_BALL, {38.5, 0.5});
+  f.cycle(PM_PENALTY_TAKEN_RIGHT);
+  EXPECT_EQ(f.queue.body().m_commandType, CMD_CATCH);
+
+  f.place(OBJECT_BALL, {33, 6}, 0, {0.8, 0});
+  f.cycle(PM_PENALTY_TAKEN_RIGHT);
+  const SoccerCommand run = f.player.intercept(false);
+  ASSERT_FALSE(run.isIllegal());
+  EXPECT_EQ(f.queue.body().m_commandType, run.m_commandType);
+  EXPECT_NEAR(f.queue.body().m_dPower, run.m_dPower, 1e-9);
+  EXPECT_NEAR(f.queue.body().m_dAngle, run.m_dAngle, 1e-9);
+}
+
 TEST(PenaltyShootOut, TheOthersWaitRoundTheCentreAndFaceTheMarkThere) {
   // Player 5 at the own goal's shoot-out: 7 m from the centre at
   // -(20 * 5 + 50) degrees.
