@@ -30,9 +30,8 @@ template <typename Net>
 int fuzzNetworkFiles(const std::uint8_t* data, std::size_t size, Net& described, Net& fixed) {
   std::string strParts[2];
   int iPart = 0;
-  forEachPiece(data, size, 2, size, [&](const std::string& strPiece) {
-    strParts[iPart++] = strPiece;
-  });
+  forEachPiece(data, size, 2, size,
+               [&](const std::string& strPiece) { strParts[iPart++] = strPiece; });
   writeFile("w", strParts[1].data(), strParts[1].size());
 
   std::istringstream description(strParts[0]);

@@ -114,8 +114,8 @@ bool CounterpropagationFramework::loadNet(std::istream& is) {
   }
   if (result == R::REFUSED) return false;
   if (result == R::READ) {
-    const long long iWeights =
-        static_cast<long long>(iHorizontal) * iVertical * (static_cast<long long>(iInputs) + iOutputs);
+    const long long iWeights = static_cast<long long>(iHorizontal) * iVertical *
+                               (static_cast<long long>(iInputs) + iOutputs);
     if (reader.checkWeights(iWeights) == R::REFUSED) return false;
     build(iInputs, iHorizontal, iVertical, iOutputs);
     ++iFields;
@@ -147,7 +147,8 @@ bool CounterpropagationFramework::saveNet(std::ostream& os, const char* strWeigh
     std::cerr << "(CounterpropagationFramework::saveNet) the framework has no network\n";
     return false;
   }
-  if (!NetLineWriter::isWeightFileName("CounterpropagationFramework::saveNet", strWeightFile)) return false;
+  if (!NetLineWriter::isWeightFileName("CounterpropagationFramework::saveNet", strWeightFile))
+    return false;
   const SOMLayer& som = m_network->getSOM();
   os << "# inputs\n" << getInputs() << "\n";
   os << "# horizontal map neurons\n" << som.getNeuronsHorizontal() << "\n";

@@ -2,11 +2,12 @@
 
 #include "frame/Parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <istream>
+#include <iostream>
 #include <limits>
 
 namespace {
@@ -95,4 +96,34 @@ int NetLineReader::parseNumbers(const char* strLine, float* values, int iCount, 
     *bMore = p != nullptr && (hasDigitAhead(p) || isNonFiniteWord(p));
   }
   return iFound;
+}
+
+bool NetLineReader::readNeuronRow(const char* strLoader, int iNeuron, int iNeurons, float* row,
+                                  int iCount) {
+  if (!readContentLine() || isTooLong()) {
+    std::cerr << "(" << strLoader << ") "
+              << (isTooLong() ? "an over-long line instead of" : "the weights end before")
+              << " the weights of neuron " << iNeuron << " of " << iNeurons << "\n";
+    return false;
+  }
+  // Parsed into a scratch row first, so a refused line changes nothing.
+  float line[MAX_LIMIT / 2 + 1];
+  bool bMore = false;
+  const int iFound = iCount <= static_cast<int>(MAX_LIMIT / 2 + 1)
+                         ? parseNumbers(m_strLine, line, iCount, &bMore)
+                         : -1;
+  bool bFinite = true;
+  for (int j = 0; j < iFound; ++j)
+    bFinite = bFinite && std::isfinite(line[j]);
+  if (iFound != iCount || bMore || !bFinite) {
+    std::cerr << "(" << strLoader << ") line " << m_iLineNr << ": neuron " << iNeuron << " needs "
+              << iCount << " finite numbers, the line holds "
+              << (bMore     ? "more"
+                  : bFinite ? "fewer"
+                            : "one that is not finite")
+              << "\n";
+    return false;
+  }
+  std::copy(line, line + iCount, row);
+  return true;
 }

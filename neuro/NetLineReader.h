@@ -38,6 +38,11 @@ public:
   // Parse::parseFirstDouble) and returns how many it found. *bMore, when
   // given, tells whether another number follows the last one read.
   static int parseNumbers(const char* strLine, float* values, int iCount, bool* bMore);
+  // The weights of one neuron of a layer: exactly iCount finite numbers on
+  // the next content line, into row (untouched otherwise). A missing,
+  // over-long or wrong line is reported for strLoader with the neuron's
+  // number (from 1) out of iNeurons, and answers false.
+  bool readNeuronRow(const char* strLoader, int iNeuron, int iNeurons, float* row, int iCount);
 
 private:
   std::istream& m_is;

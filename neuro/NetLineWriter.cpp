@@ -52,7 +52,8 @@ bool NetLineWriter::writeNumbers(std::ostream& os, const float* values, int iCou
 
 bool NetLineWriter::isWeightFileName(const char* strSaver, const char* strName) {
   if (isWord(strName, NetDescriptionReader::MAX_LINE)) return true;
-  std::cerr << "(" << strSaver << ") weight file name '" << (strName != nullptr ? strName : "(null)")
+  std::cerr << "(" << strSaver << ") weight file name '"
+            << (strName != nullptr ? strName : "(null)")
             << "' is not one word the loader can read\n";
   return false;
 }

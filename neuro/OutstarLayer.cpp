@@ -58,31 +58,10 @@ bool OutstarLayer::loadWeights(std::istream& is) {
 
 bool OutstarLayer::loadWeights(NetLineReader& reader) {
   if (m_iInputs == 0) return true; // nothing to read, and its lines would be empty
-  std::vector<float> line(static_cast<std::size_t>(m_iInputs));
-  for (int n = 0; n < m_iNeurons; ++n) {
-    if (!reader.readContentLine() || reader.isTooLong()) {
-      std::cerr << "(OutstarLayer::loadWeights) "
-                << (reader.isTooLong() ? "an over-long line instead of" : "the weights end before")
-                << " the weights of neuron " << n + 1 << " of " << m_iNeurons << "\n";
+  for (int n = 0; n < m_iNeurons; ++n)
+    if (!reader.readNeuronRow("OutstarLayer::loadWeights", n + 1, m_iNeurons, getWeights(n),
+                              m_iInputs))
       return false;
-    }
-    bool bMore = false;
-    const int iFound =
-        NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
-    bool bFinite = true;
-    for (int j = 0; j < iFound; ++j)
-      bFinite = bFinite && std::isfinite(line[static_cast<std::size_t>(j)]);
-    if (iFound != m_iInputs || bMore || !bFinite) {
-      std::cerr << "(OutstarLayer::loadWeights) line " << reader.getLineNr() << ": neuron " << n + 1
-                << " needs " << m_iInputs << " finite numbers, the line holds "
-                << (bMore     ? "more"
-                    : bFinite ? "fewer"
-                              : "one that is not finite")
-                << "\n";
-      return false;
-    }
-    std::copy(line.begin(), line.end(), getWeights(n));
-  }
   return true;
 }
 

@@ -102,31 +102,10 @@ bool SOMLayer::loadWeights(std::istream& is) {
 
 bool SOMLayer::loadWeights(NetLineReader& reader) {
   if (m_iInputs == 0) return true; // nothing to read, and its lines would be empty
-  std::vector<float> line(static_cast<std::size_t>(m_iInputs));
-  for (int i = 0; i < getNeurons(); ++i) {
-    if (!reader.readContentLine() || reader.isTooLong()) {
-      std::cerr << "(SOMLayer::loadWeights) "
-                << (reader.isTooLong() ? "an over-long line instead of" : "the weights end before")
-                << " the weights of neuron " << i << " of " << getNeurons() << "\n";
+  for (int i = 0; i < getNeurons(); ++i)
+    if (!reader.readNeuronRow("SOMLayer::loadWeights", i + 1, getNeurons(), getNeuronWeights(i),
+                              m_iInputs))
       return false;
-    }
-    bool bMore = false;
-    const int iFound =
-        NetLineReader::parseNumbers(reader.getLine(), line.data(), m_iInputs, &bMore);
-    bool bFinite = true;
-    for (int j = 0; j < iFound; ++j)
-      bFinite = bFinite && std::isfinite(line[static_cast<std::size_t>(j)]);
-    if (iFound != m_iInputs || bMore || !bFinite) {
-      std::cerr << "(SOMLayer::loadWeights) line " << reader.getLineNr() << ": neuron " << i
-                << " needs " << m_iInputs << " finite numbers, the line holds "
-                << (bMore     ? "more"
-                    : bFinite ? "fewer"
-                              : "one that is not finite")
-                << "\n";
-      return false;
-    }
-    std::copy(line.begin(), line.end(), getNeuronWeights(i));
-  }
   return true;
 }
 

@@ -106,8 +106,8 @@ TEST_F(SOMGrid, RefusesMalformedWeights) {
     const char* contents;
     const char* message;
   } cases[] = {
-      {"1 1\n2 2\n", "(SOMLayer::loadWeights) the weights end before the weights of neuron 2 of 6"},
-      {"1 1\n2\n", "(SOMLayer::loadWeights) line 2: neuron 1 needs 2 finite numbers, the line "
+      {"1 1\n2 2\n", "(SOMLayer::loadWeights) the weights end before the weights of neuron 3 of 6"},
+      {"1 1\n2\n", "(SOMLayer::loadWeights) line 2: neuron 2 needs 2 finite numbers, the line "
                    "holds fewer"},
       {"1 1 1\n", "holds more"},
       {"1 inf\n", "not finite"},
