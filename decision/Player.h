@@ -135,6 +135,7 @@ private:
   Time m_timeLastSay{-5, 0};
   PlayModeT m_pmPenaltyPrev = PM_ILLEGAL;
   int m_iPenaltyNr = 0;
+  bool m_bPenaltyTurnUnused = false; // the own kicker let the ready wait run out
   ConsoleInbox m_console;
   std::ostream* m_osConsole;
   ThinkTime m_thinkTime;

@@ -67,12 +67,23 @@ void Player::performPenalty() {
   VecPosition posDest(0.0, 0.0);
   SoccerCommand com;
 
-  // Step 1: count the own team's kicks, once per new setup.
-  if ((side == SIDE_LEFT && m_pmPenaltyPrev != PM_PENALTY_SETUP_LEFT &&
-       pm == PM_PENALTY_SETUP_LEFT) ||
-      (side == SIDE_RIGHT && m_pmPenaltyPrev != PM_PENALTY_SETUP_RIGHT &&
-       pm == PM_PENALTY_SETUP_RIGHT))
-    ++m_iPenaltyNr;
+  // Step 1: count the own team's kicks, once per new setup. A turn that
+  // ended without a kick (the ready wait ran out: ready went straight to a
+  // miss) is not counted. Nobody may kick a second time before every
+  // teammate has kicked once, so the player who missed his turn must kick
+  // next, or every later kicker of the round would commit a foul.
+  const bool bLeft = side == SIDE_LEFT;
+  const PlayModeT pmSetup = bLeft ? PM_PENALTY_SETUP_LEFT : PM_PENALTY_SETUP_RIGHT;
+  const PlayModeT pmReady = bLeft ? PM_PENALTY_READY_LEFT : PM_PENALTY_READY_RIGHT;
+  const PlayModeT pmMiss = bLeft ? PM_PENALTY_MISS_LEFT : PM_PENALTY_MISS_RIGHT;
+  if (side != SIDE_ILLEGAL && m_pmPenaltyPrev == pmReady && pm == pmMiss)
+    m_bPenaltyTurnUnused = true;
+  if (side != SIDE_ILLEGAL && m_pmPenaltyPrev != pmSetup && pm == pmSetup) {
+    if (m_bPenaltyTurnUnused)
+      m_bPenaltyTurnUnused = false;
+    else
+      ++m_iPenaltyNr;
+  }
 
   // Step 2: the kicker of this kick runs up behind the mark, then shoots.
   if (WM->isPenaltyUs() && WM->getPlayerNumber() == getPenaltyKicker(m_iPenaltyNr)) {

@@ -79,6 +79,31 @@ TEST(PenaltyShootOut, KickersGoTenNineDownToOneThenElevenAndSetupsCountOnce) {
   EXPECT_EQ(f.player.getPenaltyNr(), 2);
 }
 
+TEST(PenaltyShootOut, AKickerWhoLetTheReadyWaitRunOutKicksNext) {
+  // Kicks count when taken or scored; a turn whose ready wait ran out keeps
+  // its kicker, since a teammate who kicked again before him would foul.
+  PenaltyFixture f(7);
+  const PlayModeT kick[] = {PM_PENALTY_SETUP_LEFT, PM_PENALTY_READY_LEFT, PM_PENALTY_TAKEN_LEFT,
+                            PM_PENALTY_MISS_LEFT};
+  for (PlayModeT pm : kick)
+    f.cycle(pm);
+  EXPECT_EQ(f.player.getPenaltyNr(), 1);
+  f.cycle(PM_PENALTY_SETUP_LEFT);
+  f.cycle(PM_PENALTY_READY_LEFT);
+  f.cycle(PM_PENALTY_MISS_LEFT); // no kick within the ready wait
+  EXPECT_EQ(f.player.getPenaltyNr(), 2);
+  f.cycle(PM_PENALTY_SETUP_RIGHT); // theirs, missed the same way
+  f.cycle(PM_PENALTY_READY_RIGHT);
+  f.cycle(PM_PENALTY_MISS_RIGHT);
+  f.cycle(PM_PENALTY_SETUP_LEFT);
+  EXPECT_EQ(f.player.getPenaltyNr(), 2);
+  EXPECT_EQ(Player::getPenaltyKicker(f.player.getPenaltyNr()), 9);
+  f.cycle(PM_PENALTY_READY_LEFT);
+  f.cycle(PM_PENALTY_SCORE_LEFT); // a foul of the defenders at the kick: a turn used
+  f.cycle(PM_PENALTY_SETUP_LEFT);
+  EXPECT_EQ(f.player.getPenaltyNr(), 3);
+}
+
 TEST(PenaltyShootOut, TheKickerRunsUpBehindTheMarkAndNeverPastIt) {
   struct Case {
     const char* name;
