@@ -86,6 +86,9 @@ void Player::performPenalty() {
   }
 
   // Step 2: the kicker of this kick runs up behind the mark, then shoots.
+  // The kicker and the goalkeeper against their kick must get there in time;
+  // everybody else only walks to a waiting place.
+  bool bUrgent = true;
   if (WM->isPenaltyUs() && WM->getPlayerNumber() == getPenaltyKicker(m_iPenaltyNr)) {
     if (isPenaltySetup(pm)) {
       posDest = posSpot - VecPosition(RUN_UP_DIST * iSide, 0.0);
@@ -126,19 +129,26 @@ void Player::performPenalty() {
       if (WM->getAgentViewAngle() != VA_WIDE)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_WIDE, VQ_HIGH));
       posDest = VecPosition(GOALIE_ASIDE_X * iSide, GOALIE_ASIDE_Y);
+      bUrgent = false;
     }
   }
   // Step 4: everybody else waits on the circle about the centre spot.
-  else
+  else {
+    bUrgent = false;
     posDest = VecPosition(
         WAIT_RADIUS,
         VecPosition::normalizeAngle(iSide * (WAIT_STEP * WM->getPlayerNumber() + WAIT_OFFSET)),
         POLAR);
+  }
 
   // Step 5: at the place, face the mark; otherwise go there.
   if (com.isIllegal() && posDest.getDistanceTo(posAgent) < PLACE_TOLERANCE)
     com = turnBodyToPoint(posSpot, 1);
   if (com.isIllegal()) com = moveToPos(posDest, 10.0, 0.0, false);
+  // A shoot-out lasts for dozens of kicks: dashes are rationed as in play,
+  // or the goalkeeper, who runs at every kick, is exhausted after a few
+  // rounds and cannot reach the mark when his own turn comes.
+  com = adjustDashPowerForStamina(com, bUrgent ? ACT_INTERCEPT : ACT_MOVE_TO_STRATEGIC_POSITION);
   ACT->putCommandInQueue(com);
 
   // Step 6: the neck follows the ball, or looks at the mark when the ball has

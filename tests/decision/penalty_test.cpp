@@ -56,12 +56,14 @@ struct PenaltyFixture : SkillFixture {
   // One cycle in play mode `pm`: the commands of that cycle only.
   void cycle(PlayModeT pm) {
     setPlayMode(pm);
+    setStamina(dStamina);
     queue.commands.clear();
     player.performPenalty();
   }
 
   PenaltyQueue queue;
   Player player;
+  double dStamina = ss.getStaminaMax(); // rested, as at the start of a shoot-out
 };
 
 TEST(PenaltyShootOut, KickersGoTenNineDownToOneThenElevenAndSetupsCountOnce) {
@@ -230,6 +232,30 @@ TEST(PenaltyShootOut, TheOthersWaitRoundTheCentreAndFaceTheMarkThere) {
   EXPECT_EQ(f.queue.body().m_commandType, CMD_TURN);
   // The neck follows the ball, which was seen.
   EXPECT_NE(f.queue.first(CMD_TURNNECK), nullptr);
+}
+
+TEST(PenaltyShootOut, TiredWaitersSpareTheirStaminaWhileTheKickerStillRuns) {
+  // Just above the stamina below which recovery decays: a player walking to
+  // his waiting place stops dashing, the kicker still runs at full power.
+  const VecPosition place(7, -150, POLAR);
+  PenaltyFixture waiter(5);
+  const double dLow = waiter.ss.getRecoverDecThr() * waiter.ss.getStaminaMax() + 100.0;
+  waiter.dStamina = dLow;
+  waiter.placeAgent({20, 20}, (place - VecPosition(20, 20)).getDirection());
+  waiter.cycle(PM_PENALTY_SETUP_LEFT);
+  const SoccerCommand walk = waiter.player.moveToPos(place, 10.0, 0.0, false);
+  ASSERT_EQ(walk.m_commandType, CMD_DASH);
+  EXPECT_EQ(waiter.queue.body().m_commandType, CMD_DASH);
+  EXPECT_LT(waiter.queue.body().m_dPower, 0.5 * walk.m_dPower);
+
+  PenaltyFixture kicker(10);
+  kicker.dStamina = dLow;
+  kicker.placeAgent({-30, 0}, 0.0);
+  kicker.cycle(PM_PENALTY_SETUP_LEFT);
+  const SoccerCommand run = kicker.player.moveToPos(VecPosition(-8, 0), 10.0, 0.0, false);
+  ASSERT_EQ(run.m_commandType, CMD_DASH);
+  EXPECT_EQ(kicker.queue.body().m_commandType, CMD_DASH);
+  EXPECT_NEAR(kicker.queue.body().m_dPower, run.m_dPower, 1e-9);
 }
 
 // At their goal the mark is on the other half: the own goalkeeper waits
