@@ -86,9 +86,10 @@ void Player::performPenalty() {
   }
 
   // Step 2: the kicker of this kick runs up behind the mark, then shoots.
-  // The kicker and the goalkeeper against their kick must get there in time;
-  // everybody else only walks to a waiting place.
-  bool bUrgent = true;
+  // How dashes are rationed: the kicker's turn is worth all his stamina, the
+  // goalkeeper against their kick spends as for an interception, everybody
+  // else only walks to a waiting place.
+  ActionT actRation = ACT_ILLEGAL;
   if (WM->isPenaltyUs() && WM->getPlayerNumber() == getPenaltyKicker(m_iPenaltyNr)) {
     if (isPenaltySetup(pm)) {
       posDest = posSpot - VecPosition(RUN_UP_DIST * iSide, 0.0);
@@ -115,6 +116,7 @@ void Player::performPenalty() {
     if (WM->isPenaltyThem()) {
       if (WM->getAgentViewAngle() != VA_NARROW)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
+      actRation = ACT_INTERCEPT;
       if (isPenaltyTaken(pm))
         com = catchOrInterceptPenalty(iSide > 0);
       else {
@@ -129,12 +131,12 @@ void Player::performPenalty() {
       if (WM->getAgentViewAngle() != VA_WIDE)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_WIDE, VQ_HIGH));
       posDest = VecPosition(GOALIE_ASIDE_X * iSide, GOALIE_ASIDE_Y);
-      bUrgent = false;
+      actRation = ACT_MOVE_TO_STRATEGIC_POSITION;
     }
   }
   // Step 4: everybody else waits on the circle about the centre spot.
   else {
-    bUrgent = false;
+    actRation = ACT_MOVE_TO_STRATEGIC_POSITION;
     posDest = VecPosition(
         WAIT_RADIUS,
         VecPosition::normalizeAngle(iSide * (WAIT_STEP * WM->getPlayerNumber() + WAIT_OFFSET)),
@@ -145,10 +147,10 @@ void Player::performPenalty() {
   if (com.isIllegal() && posDest.getDistanceTo(posAgent) < PLACE_TOLERANCE)
     com = turnBodyToPoint(posSpot, 1);
   if (com.isIllegal()) com = moveToPos(posDest, 10.0, 0.0, false);
-  // A shoot-out lasts for dozens of kicks: dashes are rationed as in play,
-  // or the goalkeeper, who runs at every kick, is exhausted after a few
-  // rounds and cannot reach the mark when his own turn comes.
-  com = adjustDashPowerForStamina(com, bUrgent ? ACT_INTERCEPT : ACT_MOVE_TO_STRATEGIC_POSITION);
+  // A shoot-out lasts for dozens of kicks: the goalkeeper, who runs at every
+  // kick, would be out of stamina after a couple of rounds and too slow to
+  // reach the mark on his own turn.
+  if (actRation != ACT_ILLEGAL) com = adjustDashPowerForStamina(com, actRation);
   ACT->putCommandInQueue(com);
 
   // Step 6: the neck follows the ball, or looks at the mark when the ball has

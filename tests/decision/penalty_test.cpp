@@ -236,7 +236,7 @@ TEST(PenaltyShootOut, TheOthersWaitRoundTheCentreAndFaceTheMarkThere) {
 
 TEST(PenaltyShootOut, TiredWaitersSpareTheirStaminaWhileTheKickerStillRuns) {
   // Just above the stamina below which recovery decays: a player walking to
-  // his waiting place stops dashing, the kicker still runs at full power.
+  // his waiting place stops dashing.
   const VecPosition place(7, -150, POLAR);
   PenaltyFixture waiter(5);
   const double dLow = waiter.ss.getRecoverDecThr() * waiter.ss.getStaminaMax() + 100.0;
@@ -248,8 +248,10 @@ TEST(PenaltyShootOut, TiredWaitersSpareTheirStaminaWhileTheKickerStillRuns) {
   EXPECT_EQ(waiter.queue.body().m_commandType, CMD_DASH);
   EXPECT_LT(waiter.queue.body().m_dPower, 0.5 * walk.m_dPower);
 
+  // The kicker spends what he has, even below that stamina: his turn is
+  // lost otherwise.
   PenaltyFixture kicker(10);
-  kicker.dStamina = dLow;
+  kicker.dStamina = dLow - 200.0;
   kicker.placeAgent({-30, 0}, 0.0);
   kicker.cycle(PM_PENALTY_SETUP_LEFT);
   const SoccerCommand run = kicker.player.moveToPos(VecPosition(-8, 0), 10.0, 0.0, false);
