@@ -85,9 +85,15 @@ void Player::performAction(ActionT mode) {
     c = determineActionWithBall(bGoalie);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_KICK_BALL));
     queueViewAndNeck(c, bGoalie, true);
-    // A moving ball is stopped, or kicked away from a close opponent, before
-    // the chosen action is carried out in a later cycle.
-    ACT->putCommandInQueue(outplayCloseOpponent(OBJECT_OPPONENT_1));
+    // A ball about to be reached by a close opponent is kicked away from it.
+    // Otherwise a moving ball is stopped before the chosen action is carried
+    // out in a later cycle, unless the choice is itself a kick: kicks are
+    // aimed with the ball's motion counted, and stopping the ball would undo
+    // every kick of a sequence (a shot or a pass over several kicks) after
+    // its first.
+    ACT->putCommandInQueue(c.m_commandType == CMD_KICK
+                               ? kickBallFromCloseOpponent(OBJECT_OPPONENT_1)
+                               : outplayCloseOpponent(OBJECT_OPPONENT_1));
     break;
   case ACT_CATCH_BALL:
     // A ball the own team played last may not be caught (a back pass): cleared.

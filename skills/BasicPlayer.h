@@ -95,7 +95,10 @@ public:
   // it, a full kick that keeps the ball on the wanted line.
   SoccerCommand accelerateBallToVelocity(VecPosition vel) const;
   // Kicks the ball to the far side of the body from an opponent that will
-  // reach it next cycle; otherwise stops a moving ball (or does nothing).
+  // reach it next cycle; CMD_ILLEGAL when none will.
+  SoccerCommand kickBallFromCloseOpponent(ObjectT objOpponent) const;
+  // The kick away from such an opponent; otherwise stops a moving ball (or
+  // does nothing).
   SoccerCommand outplayCloseOpponent(ObjectT objOpponent) const;
   SoccerCommand catchBall() const;
   SoccerCommand tackle(TackleT kind) const;

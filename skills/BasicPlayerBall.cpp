@@ -101,22 +101,28 @@ SoccerCommand BasicPlayer::accelerateBallToVelocity(VecPosition vel) const {
   return SoccerCommand(CMD_KICK, SS->getMaxPower(), angKick);
 }
 
+SoccerCommand BasicPlayer::kickBallFromCloseOpponent(ObjectT objOpponent) const {
+  // Only an opponent known well that will reach the ball next cycle counts.
+  if (!WM->isConfidenceVeryGood(objOpponent) ||
+      !WM->predictIsFeelableAfterCommand(SoccerCommand(CMD_ILLEGAL), objOpponent))
+    return SoccerCommand(CMD_ILLEGAL);
+  const VecPosition posBall = WM->predictPosAfterNrCycles(OBJECT_BALL, 1, 100);
+  const VecPosition posAgent = WM->predictAgentPos(1, 0);
+  const VecPosition posOpponent =
+      WM->getGlobalPosition(objOpponent) +
+      VecPosition(SS->getPlayerSpeedMax(), WM->getGlobalBodyAngle(objOpponent), POLAR);
+  if (posOpponent.getDistanceTo(posBall) >= SS->getMaximalKickDist() + OPPONENT_REACH_SLACK)
+    return SoccerCommand(CMD_ILLEGAL);
+  const double ang = VecPosition::normalizeAngle((posOpponent - posAgent).getDirection() -
+                                                 WM->getAgentGlobalBodyAngle());
+  std::cout << WM->getCurrentCycle() << "  angTo: " << ang << "\n";
+  return kickBallToKickableArea(VecPosition::normalizeAngle(ang + 180.0));
+}
+
 SoccerCommand BasicPlayer::outplayCloseOpponent(ObjectT objOpponent) const {
-  // Step 1: an opponent known well that will reach the ball next cycle.
-  if (WM->isConfidenceVeryGood(objOpponent) &&
-      WM->predictIsFeelableAfterCommand(SoccerCommand(CMD_ILLEGAL), objOpponent)) {
-    const VecPosition posBall = WM->predictPosAfterNrCycles(OBJECT_BALL, 1, 100);
-    const VecPosition posAgent = WM->predictAgentPos(1, 0);
-    const VecPosition posOpponent =
-        WM->getGlobalPosition(objOpponent) +
-        VecPosition(SS->getPlayerSpeedMax(), WM->getGlobalBodyAngle(objOpponent), POLAR);
-    if (posOpponent.getDistanceTo(posBall) < SS->getMaximalKickDist() + OPPONENT_REACH_SLACK) {
-      const double ang = VecPosition::normalizeAngle((posOpponent - posAgent).getDirection() -
-                                                     WM->getAgentGlobalBodyAngle());
-      std::cout << WM->getCurrentCycle() << "  angTo: " << ang << "\n";
-      return kickBallToKickableArea(VecPosition::normalizeAngle(ang + 180.0));
-    }
-  }
+  // Step 1: away from an opponent that will reach the ball next cycle.
+  const SoccerCommand away = kickBallFromCloseOpponent(objOpponent);
+  if (!away.isIllegal()) return away;
 
   // Step 2: otherwise only a moving ball needs anything.
   if (WM->getBallSpeed() > BALL_MOVING_SPEED) return freezeBall();

@@ -45,14 +45,57 @@ TEST(Dispatcher, SearchTurnsAlignsTheNeckAndWidensTheView) {
   EXPECT_EQ(wide.queue.count(CMD_CHANGEVIEW), 0);
 }
 
-TEST(Dispatcher, KickModeStopsAMovingBallWhateverWasChosen) {
+TEST(Dispatcher, KickModeStopsAMovingBallWhenTheChoiceIsNoKick) {
+  // A tired taker of its own free kick only turns to the goal: the rolling
+  // ball is stopped meanwhile.
   DecisionFixture f(9);
-  f.placeAgent(VecPosition(10, 0));
+  f.setPlayMode(PM_FREE_KICK_LEFT);
+  f.placeAgent(VecPosition(10, 0), 90.0);
   f.place(OBJECT_BALL, VecPosition(10.5, 0), 0, VecPosition(0.5, 0.3));
+  f.setStamina(f.ss.getRecoverDecThr() * f.ss.getStaminaMax() + 1500);
+  ASSERT_EQ(f.player.determinePlayerActionWithBall().m_commandType, CMD_TURN);
   const SoccerCommand freeze = f.player.freezeBall();
   f.player.performAction(ACT_KICK_BALL);
   EXPECT_TRUE(sameCommand(f.queue.primary(), freeze));
   EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1) << "the neck always scans with the ball";
+}
+
+TEST(Dispatcher, KickModeCarriesOutAChosenKickOfAMovingBall) {
+  // Stopping the ball in place of a chosen kick would undo every kick of a
+  // sequence after its first, so shots over two kicks never left the foot.
+  struct Case {
+    const char* name;
+    VecPosition posAgent;
+    double angBody;
+    VecPosition velBall;
+  };
+  const Case cases[] = {
+      {"in midfield, rolling away", {10, 0}, 0.0, {0.5, 0.3}},
+      {"own half, rolling across", {-20, 15}, 0.0, {0.3, -0.3}},
+  };
+  for (const Case& k : cases) {
+    DecisionFixture f(9);
+    f.placeAgent(k.posAgent, k.angBody);
+    f.place(OBJECT_BALL, k.posAgent + VecPosition(0.5, k.angBody, POLAR), 0, k.velBall);
+    const SoccerCommand chosen = f.player.determinePlayerActionWithBall();
+    ASSERT_EQ(chosen.m_commandType, CMD_KICK) << k.name;
+    ASSERT_FALSE(sameCommand(chosen, f.player.freezeBall())) << k.name;
+    f.player.performAction(ACT_KICK_BALL);
+    EXPECT_TRUE(sameCommand(f.queue.primary(), chosen)) << k.name;
+  }
+}
+
+TEST(Dispatcher, KickModeKicksTheBallAwayFromAnOpponentAboutToReachIt) {
+  DecisionFixture f(9);
+  f.placeAgent(VecPosition(0, 0));
+  f.place(OBJECT_BALL, VecPosition(0.6, 0), 0, VecPosition(0.3, 0));
+  f.placePlayer(OBJECT_OPPONENT_1, VecPosition(1.5, 0.3), 180);
+  testing::internal::CaptureStdout();
+  const SoccerCommand away = f.player.kickBallFromCloseOpponent(OBJECT_OPPONENT_1);
+  f.player.performAction(ACT_KICK_BALL);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(away.m_commandType, CMD_KICK);
+  EXPECT_TRUE(sameCommand(f.queue.primary(), away));
 }
 
 TEST(Dispatcher, KickModeKeepsTheChoiceForABallAtRest) {

@@ -2,6 +2,7 @@
 // catching and tackling, with the default parameters: kick_power_rate
 // 0.027, kickable_margin 0.7, player_size 0.3, ball_size 0.085,
 // ball_accel_max and ball_speed_max 2.7, powers within +-100.
+#include "SkillCommands.h"
 #include "SkillFixture.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,9 @@ TEST(OutplayCloseOpponent, KicksTheBallAwayFromAnOpponentAboutToReachIt) {
   EXPECT_NEAR(com.m_dPower, away.m_dPower, 1e-9);
   EXPECT_NEAR(com.m_dAngle, away.m_dAngle, 1e-9);
   EXPECT_NE(strOut.find("100  angTo: 45"), std::string::npos) << strOut;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(sameCommand(f.skills.kickBallFromCloseOpponent(OBJECT_OPPONENT_1), com));
+  testing::internal::GetCapturedStdout();
 }
 
 TEST(OutplayCloseOpponent, OtherwiseStopsAMovingBallOrDoesNothing) {
@@ -195,6 +199,7 @@ TEST(OutplayCloseOpponent, OtherwiseStopsAMovingBallOrDoesNothing) {
     f.placePlayer(OBJECT_OPPONENT_1, {1.5, 0.3}, c.angOpponentBody, c.iOpponentAge);
     const SoccerCommand com = f.skills.outplayCloseOpponent(OBJECT_OPPONENT_1);
     EXPECT_EQ(com.m_commandType, c.expected) << c.name;
+    EXPECT_TRUE(f.skills.kickBallFromCloseOpponent(OBJECT_OPPONENT_1).isIllegal()) << c.name;
     if (c.expected == CMD_KICK) {
       EXPECT_DOUBLE_EQ(com.m_dAngle, f.skills.freezeBall().m_dAngle) << c.name;
     }
