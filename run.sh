@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds, and plays a match.
-#   ./run.sh             a short match on the built-in practice pitch: the team
+#   ./run.sh             a fast match on the built-in practice pitch: the team
 #                        against itself, with progress, the score, the game log
 #                        and the match viewer page made from it
 #   ./run.sh HOST [PORT] the team against itself on a real soccer server
@@ -26,8 +26,11 @@ if [ $# -ge 1 ]; then
   exit 0
 fi
 
-half="${HALF_CYCLES:-300}"
-step="${STEP_MS:-50}"
+# Two halves of the league's length at 20 ms a cycle, about two and a half
+# minutes: the team scores a goal about every 1500 cycles against itself, so
+# a much shorter match would usually end without one.
+half="${HALF_CYCLES:-3000}"
+step="${STEP_MS:-20}"
 log="$dir/match.rcg"
 page="$dir/match.html"
 # The viewer page beside the game log; the viewer itself says why when a log
