@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -262,7 +263,8 @@ bool SenseHandler::readServerParam(SenseData& in, const char* strName, const cha
   if (std::strcmp(strName, "simulator_step") == 0) {
     const char* q = strValue;
     const int iStep = Parse::parseFirstInt(&q);
-    if (iStep > 0) m_iSimStep = iStep * 1000;
+    // Microseconds in an int: a larger step than that is not a cycle length.
+    if (iStep > 0 && iStep <= std::numeric_limits<int>::max() / 1000) m_iSimStep = iStep * 1000;
   }
   return true;
 }

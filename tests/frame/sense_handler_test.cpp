@@ -79,7 +79,8 @@ TEST(SenseBody, AnAbsurdHeadAngleIsNegatedWithoutOverflow) {
     f.init();
     std::string strMsg = FrameFixture::senseBody(12);
     const std::string kHead = "(head_angle 45)";
-    strMsg.replace(strMsg.find(kHead), kHead.size(), std::string("(head_angle ") + c.strAngle + ")");
+    strMsg.replace(strMsg.find(kHead), kHead.size(),
+                   std::string("(head_angle ") + c.strAngle + ")");
     EXPECT_TRUE(f.feed(strMsg)) << c.strAngle;
     EXPECT_EQ(f.wm.getInbox().access()->getAgentSense().dHeadAngle, c.dStored) << c.strAngle;
     WorldModel& wm = f.apply();
@@ -163,6 +164,18 @@ TEST(SendTimer, FollowsTheCycleLengthTheServerAnnounces) {
   f.init();
   f.feed(FrameFixture::senseBody(1, "high narrow"));
   EXPECT_EQ(f.sense.getTimeSignal(), 17000);
+}
+
+TEST(SendTimer, KeepsTheCycleLengthWhenTheAnnouncedOneDoesNotFit) {
+  // A step whose microseconds overflow an int (found by fuzzing) or one that
+  // is not positive leaves the cycle length as it was.
+  FrameFixture f;
+  for (const char* strStep : {"333333333", "2147484", "0", "-20"}) {
+    f.feed(std::string("(server_param (simulator_step ") + strStep + "))");
+    EXPECT_EQ(f.sense.getSimStep(), 100000) << strStep;
+  }
+  f.feed("(server_param (simulator_step 2147483))");
+  EXPECT_EQ(f.sense.getSimStep(), 2147483000);
 }
 
 TEST(HearMessage, RefereeMessages) {
