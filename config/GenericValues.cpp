@@ -109,8 +109,12 @@ GenericValueT* GenericValues::getValuePtr(const char* strName) {
 
 const GenericValueT* GenericValues::getValuePtr(const char* strName) const {
   if (strName == nullptr) return nullptr;
-  for (const GenericValueT& value : m_values)
-    if (std::strcmp(value.getName(), strName) == 0) return &value;
+  // Every registration and every line read searches a few hundred names;
+  // most differ in their first character, which is compared inline.
+  for (const GenericValueT& value : m_values) {
+    const char* strValueName = value.getName();
+    if (strValueName[0] == strName[0] && std::strcmp(strValueName, strName) == 0) return &value;
+  }
   return nullptr;
 }
 
