@@ -20,7 +20,13 @@ public:
   static constexpr std::size_t MAX_LINE = 255;
   // More weights than this are refused before anything is allocated: a
   // description of a few lines could otherwise ask for gigabytes.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // A fuzzer keeps the inputs near the limit, and each of those would
+  // allocate 64 MB: the search then crawls at a few hundred inputs a second.
+  static constexpr long long MAX_WEIGHTS = 1LL << 16;
+#else
   static constexpr long long MAX_WEIGHTS = 1LL << 24;
+#endif
   enum ResultT { READ, ENDED, REFUSED };
 
   NetDescriptionReader(std::istream& is, const char* strLoader);
