@@ -104,6 +104,38 @@ TEST(PassRace, AShotScoresPastTheGoalkeeperOnlyBetweenThePosts) {
   EXPECT_LE(dShare, 1.0);
 }
 
+// A ball behind the kicker cannot be passed in one kick: kickTo first
+// brings it round, and the pass follows in the next cycles. The race must
+// play the pass, not the ball left rolling next to the kicker.
+TEST(PassRace, APassThatNeedsThePreparedBallIsKickedInTheNextCycles) {
+  TrainingScene scene;
+  const VecPosition posAgent(0, 0), posBall(-0.55, 0.2), posTarget(20, 0);
+  scene.setKicker(posAgent, 0.0, posBall);
+  PassRace::Setup s;
+  s.posKicker = pitch::Vec2(0, 0);
+  s.posBall = pitch::Vec2(posBall.getX(), posBall.getY());
+  SoccerCommand kick = scene.kickTo(posTarget, 1.5);
+  ASSERT_EQ(kick.m_commandType, CMD_KICK);
+  EXPECT_FALSE(scene.sendsBallTo(kick, posTarget, 1.5)) << "the first kick only prepares";
+  s.kickPower = kick.m_dPower;
+  s.kickDir = kick.m_dAngle;
+  while (!scene.sendsBallTo(kick, posTarget, 1.5)) {
+    ASSERT_LT(s.numLaterKicks, PassRace::MAX_LATER_KICKS) << "no pass within the later kicks";
+    scene.moveBallAfterKick(kick);
+    kick = scene.kickTo(posTarget, 1.5);
+    ASSERT_EQ(kick.m_commandType, CMD_KICK);
+    s.laterKicks[s.numLaterKicks++] = PassRace::Kick{kick.m_dPower, kick.m_dAngle};
+  }
+  s.numChasers = 2;
+  s.chasers[0].pos = pitch::Vec2(20, 0);
+  s.chasers[0].isReceiver = true;
+  s.chasers[1].pos = pitch::Vec2(2, 7); // close to the kicker, far off the pass's line
+  EXPECT_TRUE(PassRace::run(s, nullptr));
+  PassRace::Setup firstOnly = s;
+  firstOnly.numLaterKicks = 0;
+  EXPECT_FALSE(PassRace::run(firstOnly, nullptr)) << "the opponent takes the prepared ball";
+}
+
 TEST(SituationMaker, TheSameSeedMakesTheSameSituations) {
   for (SituationMaker::KindT kind :
        {SituationMaker::DIRECT_PASS, SituationMaker::LEADING_PASS, SituationMaker::SHOT}) {

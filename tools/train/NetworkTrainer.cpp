@@ -33,7 +33,7 @@ bool writeText(const std::string& strPath, const std::string& strText) {
 bool NetworkTrainer::train(const TrainingPlan& plan, const std::string& strOutDir,
                            std::ostream& os, RatingQuality* quality) {
   // Step 1: the labelled situations, the held-out ones last.
-  SituationMaker maker(plan.kind, plan.iSeed, plan.iRuns);
+  SituationMaker maker(plan.kind, plan.iSeed, plan.iRuns, plan.iLaterKicks);
   const int iInputs = maker.getInputs();
   if (static_cast<int>(plan.factors.size()) != iInputs) {
     std::cerr << "(NetworkTrainer::train) " << plan.strTitle << ": " << plan.factors.size()

@@ -19,6 +19,7 @@ struct TrainingPlan {
   int iTrain = 0;             // situations to learn from
   int iTest = 0;              // held-out situations
   int iRuns = 8;              // noisy runs per situation
+  int iLaterKicks = 0;        // see SituationMaker
   int iEpochs = 40;
   float fRate = 0.05f;
   float fMomentum = 0.5f;

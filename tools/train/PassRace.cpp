@@ -8,6 +8,7 @@
 #include "pitch/PlayerType.h"
 #include "pitch/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pitch {
@@ -82,15 +83,19 @@ bool crossedGoal(Vec2 from, Vec2 to) {
   return std::fabs(y) < C::kGoalHalfWidth;
 }
 
-BallState kicked(const PassRace::Setup& s, PitchRandom* noise) {
-  const PlayerType type;
+PlayerState kickerOf(const PassRace::Setup& s) {
   PlayerState kicker;
   kicker.enabled = true;
   kicker.pos = s.posKicker;
   kicker.body = s.kickerBody;
+  return kicker;
+}
+
+BallState kicked(const PassRace::Setup& s, PitchRandom* noise) {
+  const PlayerType type;
   BallState ball;
   ball.pos = s.posBall;
-  ball.accel = BallActions::kickAccel(kicker, type, ball, s.kickPower, s.kickDir, noise);
+  ball.accel = BallActions::kickAccel(kickerOf(s), type, ball, s.kickPower, s.kickDir, noise);
   return ball;
 }
 
@@ -136,8 +141,14 @@ bool PassRace::run(const Setup& setup, PitchRandom* noise) {
   const MotionParams playerParams{C::kPlayerAccelMax, type.playerSpeedMax, C::kPlayerRand,
                                   type.playerDecay, type.playerSize};
 
+  const PlayerState kicker = kickerOf(setup);
   for (int t = 0; t < MAX_CYCLES; ++t) {
-    // Step 2: the players' commands, on the ball they see now.
+    // Step 2: the players' commands, on the ball they see now; the kicker's
+    // later kicks (a ball no longer within his reach is not kicked).
+    if (t >= 1 && t <= std::min(setup.numLaterKicks, MAX_LATER_KICKS)) {
+      const Kick& k = setup.laterKicks[t - 1];
+      ball.accel = BallActions::kickAccel(kicker, type, ball, k.power, k.dir, noise);
+    }
     for (int i = 0; i < setup.numChasers; ++i)
       if (t >= reaction[i]) chase(players[i], type, reach[i], ball, noise);
     // Step 3: everything moves.

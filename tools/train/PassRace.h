@@ -36,12 +36,24 @@ public:
     bool isGoalie = false;
   };
 
+  // A kick that only prepares the ball (kickTo moves it closer or stops it
+  // when one kick cannot send it on its way) is followed by more kicks, one
+  // a cycle, while the kicker stands still and the others already run.
+  static constexpr int MAX_LATER_KICKS = 2;
+
+  struct Kick {
+    double power = 0.0;
+    double dir = 0.0; // relative to the kicker's body
+  };
+
   struct Setup {
     pitch::Vec2 posKicker;
     double kickerBody = 0.0;
     pitch::Vec2 posBall;
     double kickPower = 0.0;
     double kickDir = 0.0; // relative to the kicker's body
+    Kick laterKicks[MAX_LATER_KICKS];
+    int numLaterKicks = 0;
     Chaser chasers[MAX_CHASERS];
     int numChasers = 0;
     GoalT goal = GoalT::RECEIVE;

@@ -4,6 +4,7 @@
 #include "geometry/Line.h"
 #include "pitch/PitchConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,8 +23,9 @@ pitch::Vec2 toPitch(VecPosition pos) { return pitch::Vec2(pos.getX(), pos.getY()
 
 } // namespace
 
-SituationMaker::SituationMaker(KindT kind, std::uint32_t iSeed, int iRuns)
-    : m_kind(kind), m_iRuns(iRuns), m_random(iSeed), m_noise(iSeed ^ 0x5bd1e995U) {}
+SituationMaker::SituationMaker(KindT kind, std::uint32_t iSeed, int iRuns, int iLaterKicks)
+    : m_kind(kind), m_iRuns(iRuns), m_iLaterKicks(iLaterKicks), m_random(iSeed),
+      m_noise(iSeed ^ 0x5bd1e995U) {}
 
 int SituationMaker::getInputs() const {
   switch (m_kind) {
@@ -76,16 +78,28 @@ VecPosition SituationMaker::placeOpponent(VecPosition posBall, VecPosition posFr
   }
 }
 
-void SituationMaker::setRace(const SoccerCommand& kick, PassRace::GoalT goal) {
+void SituationMaker::setRace(const SoccerCommand& kick, VecPosition posTarget, double dEndSpeed,
+                             PassRace::GoalT goal, int iMaxLaterKicks) {
   m_race = PassRace::Setup();
   m_race.posKicker = toPitch(m_posAgent);
   m_race.kickerBody = m_angBody;
   m_race.posBall = toPitch(m_posBall);
-  if (kick.m_commandType == CMD_KICK) {
-    m_race.kickPower = kick.m_dPower;
-    m_race.kickDir = kick.m_dAngle;
-  }
   m_race.goal = goal;
+  if (kick.m_commandType != CMD_KICK) return;
+  m_race.kickPower = kick.m_dPower;
+  m_race.kickDir = kick.m_dAngle;
+  // A kick that only prepares the ball is followed by the kicks the player
+  // makes in the next cycles, on the ball where its model expects it: the
+  // label is the pass's outcome, not that of a ball left rolling next to the
+  // kicker.
+  SoccerCommand last = kick;
+  while (m_race.numLaterKicks < std::min(iMaxLaterKicks, PassRace::MAX_LATER_KICKS) &&
+         !m_scene.sendsBallTo(last, posTarget, dEndSpeed)) {
+    m_scene.moveBallAfterKick(last);
+    last = m_scene.kickTo(posTarget, dEndSpeed);
+    if (last.m_commandType != CMD_KICK) return;
+    m_race.laterKicks[m_race.numLaterKicks++] = PassRace::Kick{last.m_dPower, last.m_dAngle};
+  }
 }
 
 void SituationMaker::addChaser(VecPosition pos, bool bReceiver, bool bGoalie, int iMaxReaction) {
@@ -123,7 +137,7 @@ void SituationMaker::make(float* in, float* fLabel) {
     const SoccerCommand kick = m_scene.kickTo(posTeam, dSpeed);
     RatingFeatures::writeDirectPass(in, posBall, posTeam, posOpp,
                                     m_scene.getBallMoveAfterKick(kick));
-    setRace(kick, PassRace::GoalT::RECEIVE);
+    setRace(kick, posTeam, dSpeed, PassRace::GoalT::RECEIVE, m_iLaterKicks);
     addChaser(posTeam, true, false, 3);
     addChaser(posOpp, false, false, 3);
     break;
@@ -159,7 +173,7 @@ void SituationMaker::make(float* in, float* fLabel) {
     const SoccerCommand kick = m_scene.kickTo(posPass, ps.getPassEndSpeed());
     RatingFeatures::writeLeadingPass(in, posBall, posTeam, posPass, posOpp,
                                      m_scene.getBallMoveAfterKick(kick));
-    setRace(kick, PassRace::GoalT::RECEIVE);
+    setRace(kick, posPass, ps.getPassEndSpeed(), PassRace::GoalT::RECEIVE, m_iLaterKicks);
     addChaser(posTeam, true, false, 3);
     addChaser(posOpp, false, false, 3);
     break;
@@ -187,7 +201,11 @@ void SituationMaker::make(float* in, float* fLabel) {
     // Step 2: the kick, its features and its runs.
     const SoccerCommand kick = m_scene.kickTo(posShot, ss.getBallSpeedMax());
     RatingFeatures::writeShot(in, posBall, posShot, posGoalie, m_scene.getBallMoveAfterKick(kick));
-    setRace(kick, PassRace::GoalT::SCORE);
+    // A shot is labelled by its first kick alone: the race has no defender
+    // to take a ball that is being prepared, so a shot that needs
+    // preparation would look as good as one struck at once, while in a
+    // match the defenders around the box go for such a ball.
+    setRace(kick, posShot, ss.getBallSpeedMax(), PassRace::GoalT::SCORE, 0);
     addChaser(posGoalie, false, true, 2);
     break;
   }

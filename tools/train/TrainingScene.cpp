@@ -6,6 +6,9 @@
 #include "soccer/SoccerTypes.h"
 #include "world/AgentObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #ifndef TRAIN_FORMATIONS_FILE
 #define TRAIN_FORMATIONS_FILE "formations.conf"
 #endif
@@ -14,6 +17,10 @@ namespace {
 
 constexpr int AGENT_NUMBER = 5;
 constexpr int CYCLE = 100;
+// A kick sends the ball on its way when it gives this share of the speed
+// needed, within this many degrees of the line.
+constexpr double SENT_SHARE = 0.7;
+constexpr double SENT_ANGLE = 10.0;
 
 } // namespace
 
@@ -57,8 +64,12 @@ void TrainingScene::setKicker(VecPosition posAgent, double angBody, VecPosition 
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(angBody);
   agent->setTimeLastSeen(now);
-  m_wm.getInbox().access()->processSeeGlobalInfo(OBJECT_BALL, now, posBall, VecPosition(0, 0),
-                                                 0.0, 0.0);
+  setBall(posBall, VecPosition(0, 0));
+}
+
+void TrainingScene::setBall(VecPosition posBall, VecPosition velBall) {
+  m_wm.getInbox().access()->processSeeGlobalInfo(OBJECT_BALL, m_wm.getCurrentTime(), posBall,
+                                                 velBall, 0.0, 0.0);
   m_wm.applySensoryInput();
   m_wm.updateObjectRelativeFromGlobal(OBJECT_BALL);
 }
@@ -73,4 +84,21 @@ double TrainingScene::getBallMoveAfterKick(const SoccerCommand& kick) const {
 
 VecPosition TrainingScene::predictBallPosAfterKick(const SoccerCommand& kick) const {
   return m_wm.predictBallPosAfterCommand(kick);
+}
+
+bool TrainingScene::sendsBallTo(const SoccerCommand& kick, VecPosition posTarget,
+                                double dEndSpeed) const {
+  const VecPosition posBall = m_wm.getBallPos();
+  const VecPosition move = m_wm.predictBallPosAfterCommand(kick) - posBall;
+  const VecPosition way = posTarget - posBall;
+  const double dNeeded =
+      std::min(m_wm.getKickSpeedToTravel(way.getMagnitude(), dEndSpeed), m_ss.getBallSpeedMax());
+  const double dOff = std::fabs(VecPosition::normalizeAngle(move.getDirection() - way.getDirection()));
+  return move.getMagnitude() >= SENT_SHARE * dNeeded && dOff <= SENT_ANGLE;
+}
+
+void TrainingScene::moveBallAfterKick(const SoccerCommand& kick) {
+  const VecPosition posBall = m_wm.getBallPos();
+  const VecPosition posNext = m_wm.predictBallPosAfterCommand(kick);
+  setBall(posNext, (posNext - posBall) * m_ss.getBallDecay());
 }

@@ -30,11 +30,21 @@ public:
   double getBallMoveAfterKick(const SoccerCommand& kick) const;
   // Where the player's model puts the ball after `kick`.
   VecPosition predictBallPosAfterKick(const SoccerCommand& kick) const;
+  // Whether `kick` sends the ball on its way to `posTarget`: along the line
+  // (within a few degrees) and at least at most of the speed the distance
+  // asks for, as far as the ball may go. kickTo answers with a kick that
+  // only moves the ball closer or stops it when one kick cannot do that.
+  bool sendsBallTo(const SoccerCommand& kick, VecPosition posTarget, double dEndSpeed) const;
+  // The ball where and as fast as the player's model predicts it one cycle
+  // after `kick`; the agent stays where it is.
+  void moveBallAfterKick(const SoccerCommand& kick);
 
   const ServerSettings& getServerSettings() const { return m_ss; }
   const PlayerSettings& getPlayerSettings() const { return m_ps; }
 
 private:
+  void setBall(VecPosition posBall, VecPosition velBall);
+
   ServerSettings m_ss;
   PlayerSettings m_ps;
   Formations m_formations;

@@ -15,14 +15,18 @@ struct Options {
   int iSituations = 40000; // per network, a fifth of them held out
   int iRuns = 12;
   int iEpochs = 40;
+  int iLaterKicks = 0;
   std::string strOnly;
 };
 
 void usage() {
   std::cerr << "usage: train_networks [--seed N] [--out DIR] [--situations N] [--runs N]\n"
-               "                      [--epochs N] [--only directpass|leadingpass|shot]\n"
+               "                      [--epochs N] [--later-kicks 0|1|2]\n"
+               "                      [--only directpass|leadingpass|shot]\n"
                "Writes DIR/directpass.data, DIR/leadingpass.data, DIR/shot.data, the weight\n"
-               "files they name (DIR/<name>.wgt) and check files (DIR/<name>.check).\n";
+               "files they name (DIR/<name>.wgt) and check files (DIR/<name>.check).\n"
+               "--later-kicks N: a pass whose first kick only prepares the ball is labelled\n"
+               "with up to N more kicks in the next cycles (default 0: by that kick alone).\n";
 }
 
 bool parseCount(const char* strText, long lMin, long lMax, long* lValue) {
@@ -49,6 +53,9 @@ bool parse(int argc, char** argv, Options* o) {
       o->iRuns = static_cast<int>(l);
     else if (strArg == "--epochs" && parseCount(strValue, 1, 100000, &l))
       o->iEpochs = static_cast<int>(l);
+    else if (strArg == "--later-kicks" &&
+             parseCount(strValue, 0, PassRace::MAX_LATER_KICKS, &l))
+      o->iLaterKicks = static_cast<int>(l);
     else if (strArg == "--only")
       o->strOnly = strValue;
     else
@@ -63,6 +70,7 @@ TrainingPlan plan(SituationMaker::KindT kind, const Options& o) {
   p.iTest = o.iSituations / 5;
   p.iTrain = o.iSituations - p.iTest;
   p.iRuns = o.iRuns;
+  p.iLaterKicks = o.iLaterKicks;
   p.iEpochs = o.iEpochs;
   p.hiddenSizes = {12, 6};
   switch (kind) {
@@ -96,7 +104,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::cout << "train_networks --seed " << o.iSeed << " --out " << o.strOut << " --situations "
-            << o.iSituations << " --runs " << o.iRuns << " --epochs " << o.iEpochs << std::endl;
+            << o.iSituations << " --runs " << o.iRuns << " --epochs " << o.iEpochs
+            << " --later-kicks " << o.iLaterKicks << std::endl;
   const auto start = std::chrono::steady_clock::now();
   bool bOk = true;
   bool bAny = false;
