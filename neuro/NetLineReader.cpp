@@ -1,5 +1,6 @@
 #include "neuro/NetLineReader.h"
 
+#include "frame/BoundedLine.h"
 #include "frame/Parse.h"
 
 #include <algorithm>
@@ -41,25 +42,7 @@ NetLineReader::NetLineReader(std::istream& is, std::size_t iMaxLine)
 }
 
 bool NetLineReader::readRawLine() {
-  std::size_t iLength = 0;
-  bool bAnything = false;
-  char cLast = '\0';
-  char c = '\0';
-  while (m_is.get(c)) {
-    bAnything = true;
-    if (c == '\n') break;
-    if (iLength <= m_iMaxLine) m_strLine[iLength] = c;
-    ++iLength;
-    cLast = c;
-  }
-  if (!bAnything) {
-    m_strLine[0] = '\0';
-    m_bTooLong = false;
-    return false;
-  }
-  if (cLast == '\r') --iLength; // part of a "\r\n" line end
-  m_bTooLong = iLength > m_iMaxLine;
-  m_strLine[m_bTooLong ? m_iMaxLine : iLength] = '\0';
+  if (!readBoundedLine(m_is, m_strLine, m_iMaxLine, &m_bTooLong)) return false;
   ++m_iLineNr;
   return true;
 }
