@@ -50,36 +50,58 @@ const char* PitchOptions::usage() {
          "  -h                this help\n";
 }
 
+namespace {
+
+// The options that take a whole number within bounds, and what a value out
+// of them is told.
+struct IntOption {
+  const char* name;
+  long lo, hi;
+  int PitchOptions::*field;
+  const char* error;
+};
+
+const IntOption INT_OPTIONS[] = {
+    {"--port", 0, 65535, &PitchOptions::port, "--port needs a port number 0..65535"},
+    {"--half-cycles", 1, 1000000, &PitchOptions::halfCycles,
+     "--half-cycles needs a number of cycles 1..1000000"},
+    {"--step-ms", 1, 10000, &PitchOptions::stepMs, "--step-ms needs a cycle length of 1..10000 ms"},
+    {"--kickoff-wait", 0, 1000000, &PitchOptions::kickoffWait,
+     "--kickoff-wait needs a number of cycles 0..1000000"},
+    {"--extra-halves", 0, 100, &PitchOptions::extraHalves,
+     "--extra-halves needs a number of halves 0..100"},
+    {"--extra-half-cycles", 1, 1000000, &PitchOptions::extraHalfCycles,
+     "--extra-half-cycles needs a number of cycles 1..1000000"},
+    {"--pen-nr-kicks", 1, 1000, &PitchOptions::penNrKicks,
+     "--pen-nr-kicks needs a number of kicks 1..1000"},
+    {"--pen-extra-kicks", 0, 1000, &PitchOptions::penExtraKicks,
+     "--pen-extra-kicks needs a number of kicks 0..1000"},
+};
+
+const IntOption* findIntOption(const char* arg) {
+  for (const IntOption& o : INT_OPTIONS)
+    if (std::strcmp(arg, o.name) == 0) return &o;
+  return nullptr;
+}
+
+} // namespace
+
 bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     long v = 0;
-    if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+    if (const IntOption* o = findIntOption(arg)) {
+      if (!parseInt(value, o->lo, o->hi, v)) {
+        error = o->error;
+        return false;
+      }
+      this->*(o->field) = static_cast<int>(v);
+      ++i;
+    } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       help = true;
     } else if (std::strcmp(arg, "--no-noise") == 0) {
       noNoise = true;
-    } else if (std::strcmp(arg, "--port") == 0) {
-      if (!parseInt(value, 0, 65535, v)) {
-        error = "--port needs a port number 0..65535";
-        return false;
-      }
-      port = static_cast<int>(v);
-      ++i;
-    } else if (std::strcmp(arg, "--half-cycles") == 0) {
-      if (!parseInt(value, 1, 1000000, v)) {
-        error = "--half-cycles needs a number of cycles 1..1000000";
-        return false;
-      }
-      halfCycles = static_cast<int>(v);
-      ++i;
-    } else if (std::strcmp(arg, "--step-ms") == 0) {
-      if (!parseInt(value, 1, 10000, v)) {
-        error = "--step-ms needs a cycle length of 1..10000 ms";
-        return false;
-      }
-      stepMs = static_cast<int>(v);
-      ++i;
     } else if (std::strcmp(arg, "--seed") == 0) {
       if (!parseInt(value, 0, 4294967295L, v)) {
         error = "--seed needs a number 0..4294967295";
@@ -88,45 +110,10 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       seed = static_cast<std::uint32_t>(v);
       seedGiven = true;
       ++i;
-    } else if (std::strcmp(arg, "--kickoff-wait") == 0) {
-      if (!parseInt(value, 0, 1000000, v)) {
-        error = "--kickoff-wait needs a number of cycles 0..1000000";
-        return false;
-      }
-      kickoffWait = static_cast<int>(v);
-      ++i;
     } else if (std::strcmp(arg, "--no-shoot-out") == 0) {
       shootOutAfterDraw = false;
     } else if (std::strcmp(arg, "--shoot-out") == 0) {
       startWithShootOut = true;
-    } else if (std::strcmp(arg, "--extra-halves") == 0) {
-      if (!parseInt(value, 0, 100, v)) {
-        error = "--extra-halves needs a number of halves 0..100";
-        return false;
-      }
-      extraHalves = static_cast<int>(v);
-      ++i;
-    } else if (std::strcmp(arg, "--extra-half-cycles") == 0) {
-      if (!parseInt(value, 1, 1000000, v)) {
-        error = "--extra-half-cycles needs a number of cycles 1..1000000";
-        return false;
-      }
-      extraHalfCycles = static_cast<int>(v);
-      ++i;
-    } else if (std::strcmp(arg, "--pen-nr-kicks") == 0) {
-      if (!parseInt(value, 1, 1000, v)) {
-        error = "--pen-nr-kicks needs a number of kicks 1..1000";
-        return false;
-      }
-      penNrKicks = static_cast<int>(v);
-      ++i;
-    } else if (std::strcmp(arg, "--pen-extra-kicks") == 0) {
-      if (!parseInt(value, 0, 1000, v)) {
-        error = "--pen-extra-kicks needs a number of kicks 0..1000";
-        return false;
-      }
-      penExtraKicks = static_cast<int>(v);
-      ++i;
     } else if (std::strcmp(arg, "--left-team") == 0) {
       if (value == nullptr || *value == '\0' || std::strlen(value) > 15) {
         error = "--left-team needs a team name of 1..15 characters";
