@@ -119,13 +119,13 @@ TEST(PassRace, APassThatNeedsThePreparedBallIsKickedInTheNextCycles) {
   EXPECT_FALSE(scene.sendsBallTo(kick, posTarget, 1.5)) << "the first kick only prepares";
   s.kickPower = kick.m_dPower;
   s.kickDir = kick.m_dAngle;
-  while (!scene.sendsBallTo(kick, posTarget, 1.5)) {
-    ASSERT_LT(s.numLaterKicks, PassRace::MAX_LATER_KICKS) << "no pass within the later kicks";
-    scene.moveBallAfterKick(kick);
-    kick = scene.kickTo(posTarget, 1.5);
-    ASSERT_EQ(kick.m_commandType, CMD_KICK);
-    s.laterKicks[s.numLaterKicks++] = PassRace::Kick{kick.m_dPower, kick.m_dAngle};
-  }
+  SoccerCommand later[PassRace::MAX_LATER_KICKS];
+  s.numLaterKicks = scene.followUpKicks(kick, posTarget, 1.5, PassRace::MAX_LATER_KICKS, later);
+  ASSERT_GE(s.numLaterKicks, 1);
+  ASSERT_TRUE(scene.sendsBallTo(later[s.numLaterKicks - 1], posTarget, 1.5))
+      << "no pass within the later kicks";
+  for (int i = 0; i < s.numLaterKicks; ++i)
+    s.laterKicks[i] = PassRace::Kick{later[i].m_dPower, later[i].m_dAngle};
   s.numChasers = 2;
   s.chasers[0].pos = pitch::Vec2(20, 0);
   s.chasers[0].isReceiver = true;

@@ -92,14 +92,11 @@ void SituationMaker::setRace(const SoccerCommand& kick, VecPosition posTarget, d
   // makes in the next cycles, on the ball where its model expects it: the
   // label is the pass's outcome, not that of a ball left rolling next to the
   // kicker.
-  SoccerCommand last = kick;
-  while (m_race.numLaterKicks < std::min(iMaxLaterKicks, PassRace::MAX_LATER_KICKS) &&
-         !m_scene.sendsBallTo(last, posTarget, dEndSpeed)) {
-    m_scene.moveBallAfterKick(last);
-    last = m_scene.kickTo(posTarget, dEndSpeed);
-    if (last.m_commandType != CMD_KICK) return;
-    m_race.laterKicks[m_race.numLaterKicks++] = PassRace::Kick{last.m_dPower, last.m_dAngle};
-  }
+  SoccerCommand later[PassRace::MAX_LATER_KICKS];
+  m_race.numLaterKicks = m_scene.followUpKicks(
+      kick, posTarget, dEndSpeed, std::min(iMaxLaterKicks, PassRace::MAX_LATER_KICKS), later);
+  for (int i = 0; i < m_race.numLaterKicks; ++i)
+    m_race.laterKicks[i] = PassRace::Kick{later[i].m_dPower, later[i].m_dAngle};
 }
 
 void SituationMaker::addChaser(VecPosition pos, bool bReceiver, bool bGoalie, int iMaxReaction) {

@@ -86,10 +86,9 @@ VecPosition TrainingScene::predictBallPosAfterKick(const SoccerCommand& kick) co
   return m_wm.predictBallPosAfterCommand(kick);
 }
 
-bool TrainingScene::sendsBallTo(const SoccerCommand& kick, VecPosition posTarget,
-                                double dEndSpeed) const {
-  const VecPosition posBall = m_wm.getBallPos();
-  const VecPosition move = m_wm.predictBallPosAfterCommand(kick) - posBall;
+bool TrainingScene::sendsBall(VecPosition posBall, VecPosition posNext, VecPosition posTarget,
+                              double dEndSpeed) const {
+  const VecPosition move = posNext - posBall;
   const VecPosition way = posTarget - posBall;
   const double dNeeded =
       std::min(m_wm.getKickSpeedToTravel(way.getMagnitude(), dEndSpeed), m_ss.getBallSpeedMax());
@@ -97,8 +96,22 @@ bool TrainingScene::sendsBallTo(const SoccerCommand& kick, VecPosition posTarget
   return move.getMagnitude() >= SENT_SHARE * dNeeded && dOff <= SENT_ANGLE;
 }
 
-void TrainingScene::moveBallAfterKick(const SoccerCommand& kick) {
-  const VecPosition posBall = m_wm.getBallPos();
-  const VecPosition posNext = m_wm.predictBallPosAfterCommand(kick);
-  setBall(posNext, (posNext - posBall) * m_ss.getBallDecay());
+bool TrainingScene::sendsBallTo(const SoccerCommand& kick, VecPosition posTarget,
+                                double dEndSpeed) const {
+  return sendsBall(m_wm.getBallPos(), m_wm.predictBallPosAfterCommand(kick), posTarget, dEndSpeed);
+}
+
+int TrainingScene::followUpKicks(SoccerCommand kick, VecPosition posTarget, double dEndSpeed,
+                                 int iMax, SoccerCommand* later) {
+  int iNr = 0;
+  while (iNr < iMax) {
+    const VecPosition posBall = m_wm.getBallPos();
+    const VecPosition posNext = m_wm.predictBallPosAfterCommand(kick);
+    if (sendsBall(posBall, posNext, posTarget, dEndSpeed)) break;
+    setBall(posNext, (posNext - posBall) * m_ss.getBallDecay());
+    kick = kickTo(posTarget, dEndSpeed);
+    if (kick.m_commandType != CMD_KICK) break;
+    later[iNr++] = kick;
+  }
+  return iNr;
 }

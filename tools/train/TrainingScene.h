@@ -35,15 +35,21 @@ public:
   // asks for, as far as the ball may go. kickTo answers with a kick that
   // only moves the ball closer or stops it when one kick cannot do that.
   bool sendsBallTo(const SoccerCommand& kick, VecPosition posTarget, double dEndSpeed) const;
-  // The ball where and as fast as the player's model predicts it one cycle
-  // after `kick`; the agent stays where it is.
-  void moveBallAfterKick(const SoccerCommand& kick);
+  // While `kick` only prepares the ball for the way to `posTarget`: the ball
+  // moves on as the player's model predicts it (the agent stays where it
+  // is) and kickTo gives the next cycle's kick, up to iMax of them, written
+  // to `later`. Returns how many; the ball is left after the last kick
+  // before the one that sends it (or the last one written).
+  int followUpKicks(SoccerCommand kick, VecPosition posTarget, double dEndSpeed, int iMax,
+                    SoccerCommand* later);
 
   const ServerSettings& getServerSettings() const { return m_ss; }
   const PlayerSettings& getPlayerSettings() const { return m_ps; }
 
 private:
   void setBall(VecPosition posBall, VecPosition velBall);
+  bool sendsBall(VecPosition posBall, VecPosition posNext, VecPosition posTarget,
+                 double dEndSpeed) const;
 
   ServerSettings m_ss;
   PlayerSettings m_ps;
