@@ -18,40 +18,6 @@ bool parseInt(const char* text, long lo, long hi, long& out) {
   return true;
 }
 
-} // namespace
-
-int PitchOptions::extraHalfLength() const {
-  if (extraHalfCycles >= 0) return extraHalfCycles;
-  return halfCycles >= 3 ? halfCycles / 3 : 1;
-}
-
-const char* PitchOptions::usage() {
-  return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
-         "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
-         "             [--no-shoot-out] [--shoot-out] [--pen-nr-kicks N] [--pen-extra-kicks N]\n"
-         "             [--left-team NAME] [--log FILE] [-h]\n"
-         "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
-         "  --half-cycles N   cycles of one half (default 3000)\n"
-         "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
-         "                    sense_body and receive steps scale with it\n"
-         "  --seed N          seed of all randomness (default: from the clock)\n"
-         "  --no-noise        no movement, kick or player type randomness\n"
-         "  --kickoff-wait N  kick off N cycles after the first registration even if the\n"
-         "                    teams are not complete (default: wait for 22 players)\n"
-         "  --extra-halves N  extra halves after a drawn match (default 2; 0: none)\n"
-         "  --extra-half-cycles N  cycles of an extra half (default a third of a half)\n"
-         "  --no-shoot-out    a match still level after extra time ends as a draw\n"
-         "  --shoot-out       start with the penalty shoot-out instead of a kick-off\n"
-         "  --pen-nr-kicks N  regular shoot-out kicks each (default 5)\n"
-         "  --pen-extra-kicks N  shoot-out kicks each after the regular ones, one pair at\n"
-         "                    a time (default 5)\n"
-         "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
-         "  --log FILE        game log path (default pitch.rcg)\n"
-         "  -h                this help\n";
-}
-
-namespace {
-
 // The options that take a whole number within bounds, and what a value out
 // of them is told.
 struct IntOption {
@@ -85,6 +51,36 @@ const IntOption* findIntOption(const char* arg) {
 }
 
 } // namespace
+
+int PitchOptions::extraHalfLength() const {
+  if (extraHalfCycles >= 0) return extraHalfCycles;
+  return halfCycles >= 3 ? halfCycles / 3 : 1;
+}
+
+const char* PitchOptions::usage() {
+  return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
+         "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
+         "             [--no-shoot-out] [--shoot-out] [--pen-nr-kicks N] [--pen-extra-kicks N]\n"
+         "             [--left-team NAME] [--log FILE] [-h]\n"
+         "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
+         "  --half-cycles N   cycles of one half (default 3000)\n"
+         "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
+         "                    sense_body and receive steps scale with it\n"
+         "  --seed N          seed of all randomness (default: from the clock)\n"
+         "  --no-noise        no movement, kick or player type randomness\n"
+         "  --kickoff-wait N  kick off N cycles after the first registration even if the\n"
+         "                    teams are not complete (default: wait for 22 players)\n"
+         "  --extra-halves N  extra halves after a drawn match (default 2; 0: none)\n"
+         "  --extra-half-cycles N  cycles of an extra half (default a third of a half)\n"
+         "  --no-shoot-out    a match still level after extra time ends as a draw\n"
+         "  --shoot-out       start with the penalty shoot-out instead of a kick-off\n"
+         "  --pen-nr-kicks N  regular shoot-out kicks each (default 5)\n"
+         "  --pen-extra-kicks N  shoot-out kicks each after the regular ones, one pair at\n"
+         "                    a time (default 5)\n"
+         "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
+         "  --log FILE        game log path (default pitch.rcg)\n"
+         "  -h                this help\n";
+}
 
 bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {

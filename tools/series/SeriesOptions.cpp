@@ -18,6 +18,29 @@ bool parseInt(const char* text, long lo, long hi, long& out) {
   return true;
 }
 
+// The options that take a whole number within bounds, and what a value out
+// of them is told.
+struct IntOption {
+  const char* name;
+  long lo, hi;
+  int SeriesOptions::*field;
+  const char* error;
+};
+
+const IntOption INT_OPTIONS[] = {
+    {"-n", 1, 100000, &SeriesOptions::matches, "-n needs a number of matches 1..100000"},
+    {"-j", 1, 64, &SeriesOptions::parallel, "-j needs a number of matches at once 1..64"},
+    {"--half-cycles", 1, 1000000, &SeriesOptions::halfCycles,
+     "--half-cycles needs a number of cycles 1..1000000"},
+    {"--step-ms", 1, 10000, &SeriesOptions::stepMs, "--step-ms needs a cycle length of 1..10000 ms"},
+};
+
+const IntOption* findIntOption(const char* arg) {
+  for (const IntOption& o : INT_OPTIONS)
+    if (std::strcmp(arg, o.name) == 0) return &o;
+  return nullptr;
+}
+
 // Team names the pitch accepts: 1..15 letters, digits and _ + -.
 bool validName(const char* name) {
   const std::size_t n = std::strlen(name);
@@ -77,30 +100,12 @@ bool SeriesOptions::parse(int argc, const char* const* argv, std::string& error)
         return false;
       }
       (arg[1] == 'a' ? commandA : commandB) = TeamCommand(value);
-    } else if (std::strcmp(arg, "-n") == 0) {
-      if (!parseInt(value, 1, 100000, v)) {
-        error = "-n needs a number of matches 1..100000";
+    } else if (const IntOption* o = findIntOption(arg)) {
+      if (!parseInt(value, o->lo, o->hi, v)) {
+        error = o->error;
         return false;
       }
-      matches = static_cast<int>(v);
-    } else if (std::strcmp(arg, "-j") == 0) {
-      if (!parseInt(value, 1, 64, v)) {
-        error = "-j needs a number of matches at once 1..64";
-        return false;
-      }
-      parallel = static_cast<int>(v);
-    } else if (std::strcmp(arg, "--half-cycles") == 0) {
-      if (!parseInt(value, 1, 1000000, v)) {
-        error = "--half-cycles needs a number of cycles 1..1000000";
-        return false;
-      }
-      halfCycles = static_cast<int>(v);
-    } else if (std::strcmp(arg, "--step-ms") == 0) {
-      if (!parseInt(value, 1, 10000, v)) {
-        error = "--step-ms needs a cycle length of 1..10000 ms";
-        return false;
-      }
-      stepMs = static_cast<int>(v);
+      this->*(o->field) = static_cast<int>(v);
     } else if (std::strcmp(arg, "--seed") == 0) {
       if (!parseInt(value, 0, 4000000000L, v)) {
         error = "--seed needs a number 0..4000000000";
