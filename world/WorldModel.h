@@ -13,6 +13,7 @@
 #include "soccer/SoccerTypes.h"
 #include "soccer/Time.h"
 #include "world/AgentObject.h"
+#include "world/BallFilter.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
 #include "world/FlagSighting.h"
@@ -271,9 +272,11 @@ public:
 
   // --- self-localisation (WorldModelLocalization.cpp, WorldModelQuantize.cpp) -----
   // The agent's position, velocity and neck direction from the last visual
-  // message. False when the particles found no agreement with the flags (the
-  // pairs of flags decided) or when no flag was in view (the prediction
-  // stands).
+  // message: by the particles when flags were seen with distances, from the
+  // directions of the landmarks in a low-quality view (the neck, and with
+  // three landmarks or more the position too). False when the particles
+  // found no agreement with the flags (the pairs of flags decided) or when no
+  // landmark was in view (the prediction stands).
   bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
   // Fallback from the distance circles of pairs of flags; false when no pair
   // gave a position, in which case the out-parameters keep the prediction.
@@ -287,10 +290,14 @@ public:
   VecPosition calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const;
   double calculateAngleAgentWithPos(VecPosition pos) const;
   const VecPosition* getParticlesAgent() const { return m_localization.m_particlesPosAgent; }
-  // The particle filters draw from this source; the same seed repeats a run.
-  void setRandomSeed(std::uint64_t iSeed) { m_localization.m_random.seed(iSeed); }
-  // The next number of that source, uniform in [0, 1): decisions that draw
-  // lots (the corner a penalty is kicked at) repeat with the seed too.
+  // The particle filters (the agent's and the ball's) draw from sources seeded
+  // from this; the same seed repeats a run.
+  void setRandomSeed(std::uint64_t iSeed) {
+    m_localization.m_random.seed(iSeed);
+    m_ballFilter.setRandomSeed(~iSeed);
+  }
+  // The next number of the agent's source, uniform in [0, 1): decisions that
+  // draw lots (the corner a penalty is kicked at) repeat with the seed too.
   double drawUniform() { return m_localization.m_random.next(); }
   // Inverse quantisation: the interval of true values that the server
   // reports as `dOutput`.
@@ -330,6 +337,14 @@ public:
   bool updateBallAfterKick(double dPower, double dAngle);
   bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
   bool updateBallForCollision(VecPosition posAgent);
+  // (WorldModelBallFilter.cpp) The ball's state from the sightings since it
+  // was last disturbed: replaces `posBall` and `velBall` (the state from the
+  // last sighting alone) and returns true when the filter agrees with the
+  // last sighting; false (both untouched) when it started over from it or
+  // when the ball lies within the visible distance, where the sighting alone
+  // is better.
+  bool refineBallWithFilter(VecPosition* posBall, VecPosition* velBall);
+  const BallFilter& getBallFilter() const { return m_ballFilter; }
   // Forgets the ball and opponents whose estimate lies where the agent looked
   // without seeing them.
   void removeGhosts();
@@ -516,6 +531,15 @@ private:
   void adaptSendTime();
   void countSeenPlayers(bool bSenseUpdate);
   void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
+  // Steps 5 and 6 of the ball's estimate: what the ball can be doing in the
+  // play mode (an opponent holding it, the top speed, a dead ball) and where
+  // the rules put a dead ball.
+  void constrainBallState(VecPosition* posBall, VecPosition* velBall) const;
+  // No catch in this or the last cycle and the play mode lets the ball roll.
+  bool isBallFree() const;
+  // The ball filter one cycle on, with the agent's kick (zero vector: none)
+  // of kick power `dPower`.
+  void predictBallFilter(VecPosition accelKick, double dPower);
   // The ball and players of a global visual message (and the ball after a
   // goal); other objects are ignored.
   bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
@@ -565,6 +589,8 @@ private:
   int m_iGoalDiff = 0;
 
   BallObject m_ball;
+  BallFilter m_ballFilter;
+  Time m_timeBallFilter{-1, 0}; // the time its particles stand for
   AgentObject m_agent;
   PlayerObject m_teammates[MAX_TEAMMATES];
   PlayerObject m_opponents[MAX_OPPONENTS];

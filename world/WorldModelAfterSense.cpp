@@ -80,7 +80,10 @@ bool WorldModel::updateAgentAndBallAfterSense() {
 
   // Step 2: the ball rolls on unless the agent kicked it.
   m_cycle.m_bPerformedKick = bKicked;
-  if (!bKicked) updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
+  if (!bKicked) {
+    updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
+    predictBallFilter(VecPosition(0, 0), 0.0);
+  }
 
   // Step 3: the measured velocity in the global frame.
   VecPosition velMeasured = m_agent.getSpeedRelToNeck();

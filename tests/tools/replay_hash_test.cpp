@@ -28,12 +28,12 @@ struct RecordingHash {
 // localisation or estimation shows up here (an intended one brings new
 // hashes with it).
 const RecordingHash kRecordings[] = {
-    {"match1/left1.txt", 0x0e118e944fcc9b5dULL},  {"match1/left2.txt", 0xe63b20298c7835a3ULL},
-    {"match1/left3.txt", 0xd324a0404594d2fcULL},  {"match1/right1.txt", 0x736bf8605a8cd04fULL},
-    {"match1/right2.txt", 0x087bae82a3df0c0cULL}, {"match1/right3.txt", 0x562d9589b12f35a8ULL},
-    {"versus1/p1.txt", 0x9235c78dda870192ULL},    {"versus1/p3.txt", 0x1909da78dfe3870fULL},
-    {"versus1/p6.txt", 0x2383c5caa1d77a8cULL},    {"versus1/p9.txt", 0xab44f788366f863fULL},
-    {"versus1/p11.txt", 0x45d2eedc69d39745ULL}};
+    {"match1/left1.txt", 0x0f44afd46a295a7fULL},  {"match1/left2.txt", 0x8c8ba063b790990cULL},
+    {"match1/left3.txt", 0x38977d654d9fe4d2ULL},  {"match1/right1.txt", 0xcb7583983ba76990ULL},
+    {"match1/right2.txt", 0x7f9d65ceb367f537ULL}, {"match1/right3.txt", 0x11c9b578f75fb282ULL},
+    {"versus1/p1.txt", 0x785cbd8a8e5b2115ULL},    {"versus1/p3.txt", 0x803a4a0a4e52ae29ULL},
+    {"versus1/p6.txt", 0x10c4697506738da2ULL},    {"versus1/p9.txt", 0x40bee5c666ec3f8dULL},
+    {"versus1/p11.txt", 0x6e6a23ee75ba00cbULL}};
 
 TEST(ReplayOutput, IsByteIdenticalToTheStoredHashForEveryRecording) {
   const std::string dir = tracesDir();

@@ -189,17 +189,19 @@ TEST_F(ReplayAgainstTruth, Match1ClientsStayCloseToTheTruth) {
   report("match1 left", left);
   report("match1 right", right);
 
-  // Measured: left 0.035 / 0.14 m, neck 0.08, body 0.13 deg, ball seen 0.43 m;
-  // right 0.039 / 0.22 m, neck 0.09, body 0.15 deg, ball seen 0.48 m.
+  // Measured: left 0.035 / 0.14 m, neck 0.08, body 0.13 deg, ball seen 0.072 m
+  // (p95 0.69 m), unseen 0.072 m; right 0.039 / 0.22 m, neck 0.09, body 0.15
+  // deg, ball seen 0.038 m (p95 0.39 m), unseen 0.044 m. (With each sighting
+  // of the ball taken alone: seen 0.44 and 0.48 m, unseen 0.63 and 1.07 m.)
   for (const Errors* e : {&left, &right}) {
     ASSERT_GT(e->agentPos.size(), 1000u);
     EXPECT_LT(quantile(e->agentPos, 0.5), 0.08);
     EXPECT_LT(quantile(e->agentNeck, 0.5), 0.3);
     EXPECT_LT(quantile(e->agentBody, 0.5), 0.4);
     ASSERT_GT(e->ballSeen.size(), 100u);
-    EXPECT_LT(quantile(e->ballSeen, 0.5), 0.8);
-    EXPECT_LT(quantile(e->ballSeen, 0.95), 3.5);
-    EXPECT_LT(quantile(e->ballUnseen, 0.5), 1.6);
+    EXPECT_LT(quantile(e->ballSeen, 0.5), 0.2);
+    EXPECT_LT(quantile(e->ballSeen, 0.95), 1.5);
+    EXPECT_LT(quantile(e->ballUnseen, 0.5), 0.3);
     EXPECT_LT(quantile(e->ballVel, 0.95), 0.3);
     EXPECT_GT(100.0 * e->iSeenPlayersNear / e->iSeenPlayers, 95.0);
     EXPECT_GT(100.0 * e->iMappedPlayersNear / e->iMappedPlayers, 70.0);
@@ -225,15 +227,18 @@ TEST_F(ReplayAgainstTruth, Versus1PlayersAreFoundAndNumbered) {
   report("versus1", all);
   // Measured: 99.3 % of players seen with their number and 50 % of those
   // numbered by the mapping lie within 2 m of the true player; agent 0.035 m
-  // (p95 0.13 m), neck 0.08 deg; ball seen 0.63 m, moving at up to 2.9 m per
-  // cycle.
+  // (p95 0.13 m), neck 0.08 deg; ball seen 0.29 m (p95 2.0 m), moving at up
+  // to 2.9 m per cycle and kicked by others: a quarter of its sightings
+  // start the ball filter over and stand alone (0.63 m, p95 2.15 m, when
+  // every sighting stood alone).
   ASSERT_GT(all.iSeenPlayers, 1000);
   EXPECT_GT(100.0 * all.iSeenPlayersNear / all.iSeenPlayers, 97.0);
   EXPECT_GT(100.0 * all.iMappedPlayersNear / all.iMappedPlayers, 40.0);
   EXPECT_LT(quantile(all.agentPos, 0.5), 0.08);
   EXPECT_LT(quantile(all.agentPos, 0.95), 0.5);
   EXPECT_LT(quantile(all.agentNeck, 0.5), 0.3);
-  EXPECT_LT(quantile(all.ballSeen, 0.5), 1.0);
+  EXPECT_LT(quantile(all.ballSeen, 0.5), 0.4);
+  EXPECT_LT(quantile(all.ballSeen, 0.95), 3.0);
   // Measured: high 0.029 / 0.15 m, 0.10 / 4.1 deg; low 0.045 / 0.11 m,
   // 0.07 / 1.0 deg.
   expectWithin(all.high, kHighQuality);

@@ -1,5 +1,7 @@
+#include "BallViewSupport.h"
 #include "WorldFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,100 @@ TEST(BallEstimation, AKickOutOfReachOnlyMovesTheBallOn) {
   const double dAccel = f.wm.getActualKickPowerRate() * 50;
   EXPECT_NEAR(f.wm.getBallPos().getY(), dAccel, 1e-9);
   EXPECT_NEAR(f.wm.getBallVelocity().getY(), dAccel * 0.94, 1e-9);
+}
+
+// One cycle of the model with a resting ball: the body sense carries the
+// ball (and its filter) on, the agent stands where placed, the visual
+// message reports the ball as the server would, and the estimate goes to
+// the ball record.
+VecPosition seeRestingBallFrom(WorldFixture& f, VecPosition posBall, VecPosition posAgent) {
+  f.wm.getInbox().access()->setTimeLastSenseMessage(f.wm.getCurrentTime() + 1);
+  f.wm.applySensoryInput();
+  f.wm.updateAgentAndBallAfterSense();
+  const double angNeck = (posBall - posAgent).getDirection() - 10.0;
+  f.placeAgent(posAgent, angNeck);
+  const BallReport r = reportBall(posBall, VecPosition(0, 0), posAgent, angNeck, VecPosition(0, 0));
+  seeBall(f, r.dDist, r.dDir, true, r.dDistChange, r.dDirChange);
+  f.wm.updateDynamicObjectAfterSee(OBJECT_BALL);
+  return positionOf(r, posAgent, angNeck);
+}
+
+TEST(BallEstimation, ConsecutiveSightingsPinTheBallDown) {
+  // Walking past a resting ball: each report alone is off by up to a
+  // twentieth of the distance; together they place the ball much closer
+  // than one of them does on average.
+  WorldFixture f;
+  f.setPlayMode(PM_PLAY_ON);
+  const VecPosition posBall(12, 4);
+  double dSumSingle = 0.0;
+  const int iCycles = 20;
+  for (int t = 0; t < iCycles; ++t) {
+    const VecPosition posSingle =
+        seeRestingBallFrom(f, posBall, VecPosition(-12 + 0.6 * t, -2 + 0.15 * t));
+    dSumSingle += posSingle.getDistanceTo(posBall);
+  }
+  const double dMeanSingle = dSumSingle / iCycles;
+  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_LT(f.wm.getBallPos().getDistanceTo(posBall), 0.6 * dMeanSingle);
+  EXPECT_LT(f.wm.getBallVelocity().getMagnitude(), 0.05);
+}
+
+TEST(BallEstimation, TheBallFilterFollowsTheAgentsOwnKick) {
+  WorldFixture f;
+  f.setPlayMode(PM_PLAY_ON);
+  VecPosition posBall(0.6, 0.2);
+  for (int t = 0; t < 3; ++t)
+    seeRestingBallFrom(f, posBall, VecPosition(0, 0));
+  // The body sense of the next cycle confirms a kick straight along the body.
+  f.wm.getInbox().access()->setTimeLastSenseMessage(f.wm.getCurrentTime() + 1);
+  f.wm.applySensoryInput();
+  f.placeAgent(VecPosition(0, 0), 0.0);
+  const VecPosition accel(f.wm.getActualKickPowerRate() * 80.0, 0.0);
+  f.wm.updateBallAfterKick(80.0, 0.0);
+  posBall += accel;
+  const BallReport r = reportBall(posBall, accel * 0.94, VecPosition(0, 0), 0.0, VecPosition(0, 0));
+  seeBall(f, r.dDist, r.dDir, true, r.dDistChange, r.dDirChange);
+  f.wm.updateDynamicObjectAfterSee(OBJECT_BALL);
+  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_LT(f.wm.getBallVelocity().getDistanceTo(accel * 0.94), 0.2);
+}
+
+TEST(BallEstimation, WithinTheVisibleDistanceTheSightingAloneStands) {
+  // Close by the filter keeps following, but the ball record takes the
+  // sighting as it is.
+  WorldFixture f;
+  f.setPlayMode(PM_PLAY_ON);
+  const VecPosition posBall(1.5, 0.4);
+  VecPosition posSingle;
+  for (int t = 0; t < 4; ++t)
+    posSingle = seeRestingBallFrom(f, posBall, VecPosition(0, 0));
+  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_LT(f.wm.getBallPos().getDistanceTo(posSingle), 1e-9);
+  EXPECT_GT(f.wm.getBallFilter().getPosition().getDistanceTo(posSingle), 1e-6);
+}
+
+TEST(BallEstimation, ACollisionStartsTheBallFilterOver) {
+  WorldFixture f;
+  f.setPlayMode(PM_PLAY_ON);
+  const VecPosition posBall(6, 2);
+  for (int t = 0; t < 5; ++t)
+    seeRestingBallFrom(f, posBall, VecPosition(-3 + 0.5 * t, 0));
+  ASSERT_TRUE(f.wm.getBallFilter().isValid());
+  f.wm.updateBallForCollision(f.wm.getAgentGlobalPosition());
+  EXPECT_FALSE(f.wm.getBallFilter().isValid());
+  // The next sighting alone decides.
+  const VecPosition posSingle = seeRestingBallFrom(f, posBall, VecPosition(0, 0));
+  EXPECT_EQ(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_LT(f.wm.getBallPos().getDistanceTo(posSingle), 1e-9);
+}
+
+TEST(BallEstimation, BeforeTheKickOffTheBallFilterStaysOff) {
+  WorldFixture f;
+  f.setPlayMode(PM_BEFORE_KICK_OFF);
+  seeRestingBallFrom(f, VecPosition(0, 0), VecPosition(-10, 3));
+  seeRestingBallFrom(f, VecPosition(0, 0), VecPosition(-9, 3));
+  EXPECT_FALSE(f.wm.getBallFilter().isValid());
+  EXPECT_EQ(f.wm.getBallPos(), VecPosition(0, 0));
 }
 
 TEST(PlayerMapping, AnUnnumberedOpponentTakesTheNearestRecordItMayBe) {
