@@ -70,20 +70,24 @@ public:
     }
     return true;
   }
+
+  // The timed part: the same message localised again and again.
+  void repeat(benchmark::State& state) {
+    VecPosition pos;
+    VecPosition vel;
+    double angNeck = 0.0;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(wm.calculateStateAgent(&pos, &vel, &angNeck));
+      benchmark::DoNotOptimize(pos);
+    }
+  }
 };
 
 // The usual case: the particles of the last message agree again.
 void BM_LocalizeWideViewTracking(benchmark::State& state) {
   LocalizationSetup setup;
   setup.wm.initParticlesAgent(TruePosition);
-  if (!setup.localize(state, true)) return;
-  VecPosition pos;
-  VecPosition vel;
-  double angNeck = 0.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
-    benchmark::DoNotOptimize(pos);
-  }
+  if (setup.localize(state, true)) setup.repeat(state);
 }
 BENCHMARK(BM_LocalizeWideViewTracking);
 
@@ -111,14 +115,7 @@ void BM_LocalizeFallbackFromPairs(benchmark::State& state) {
   Object* line = setup.wm.getObjectPtrFromType(OBJECT_LINE_L);
   line->setRelativePosition(line->getRelativeDistance(), line->getRelativeAngle() + 10.0,
                             line->getTimeRelativePosition());
-  if (!setup.localize(state, false)) return;
-  VecPosition pos;
-  VecPosition vel;
-  double angNeck = 0.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
-    benchmark::DoNotOptimize(pos);
-  }
+  if (setup.localize(state, false)) setup.repeat(state);
 }
 BENCHMARK(BM_LocalizeFallbackFromPairs);
 
@@ -132,14 +129,7 @@ void BM_LocalizeWideViewDirectionsOnly(benchmark::State& state) {
   agent->setGlobalPosition(TruePosition + VecPosition(0.8, -0.6), Time(262, 0));
   agent->setBodyAngleRelToNeck(0.0);
   agent->setGlobalNeckAngle(15.7);
-  if (!setup.localize(state, true)) return;
-  VecPosition pos;
-  VecPosition vel;
-  double angNeck = 0.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
-    benchmark::DoNotOptimize(pos);
-  }
+  if (setup.localize(state, true)) setup.repeat(state);
 }
 BENCHMARK(BM_LocalizeWideViewDirectionsOnly);
 
