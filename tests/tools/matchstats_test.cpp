@@ -65,7 +65,7 @@ TEST(MatchStats, PassesKicksAndTheBallAtTheFeet) {
   EXPECT_EQ(log.stats.kickableCycles(), 3); // cycles 1, 3 and 5
   EXPECT_EQ(log.stats.team(0).kicks, 2);
   EXPECT_EQ(log.stats.team(0).passes, 1);
-  EXPECT_EQ(log.stats.team(0).passesLost, 1);
+  EXPECT_EQ(log.stats.team(0).passesIntercepted, 1);
   EXPECT_EQ(log.stats.team(1).kicks, 1);
   EXPECT_EQ(log.stats.team(1).passes, 0);
   EXPECT_EQ(log.stats.team(1).goals, 1);

@@ -1,5 +1,8 @@
 #include "tools/matchstats/MatchStats.h"
 
+#include "tools/matchstats/FiguresTable.h"
+#include "tools/matchstats/LogFrameParser.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,13 @@ bool startsWith(const std::string& text, const char* head) {
 // The default reach of a player who has no type record: player size 0.3 and
 // kickable margin 0.7.
 constexpr double kDefaultReach = 1.0;
+// A kick whose next touch is an opponent's this close to where it was
+// kicked lost the ball at the kicker's feet; it was no pass.
+constexpr double kAtTheFeet = 2.0;
+// The goalkeeper's distance from his line counts while the ball is this
+// close to the middle of his goal.
+constexpr double kKeeperBallRange = 40.0;
+constexpr double kGoalLineX = 52.5;
 
 } // namespace
 
@@ -52,11 +62,17 @@ bool MatchStats::readFile(const std::string& path) {
   std::string line;
   while (std::getline(in, line))
     readLine(line);
+  finish();
   return true;
 }
 
 void MatchStats::readServerParam(const std::string& line) {
   valueOf(line, "ball_size", m_ballSize);
+  double goalWidth = 0.0;
+  double decay = 0.0;
+  valueOf(line, "goal_width", goalWidth);
+  valueOf(line, "ball_decay", decay);
+  m_shots.setGoal(goalWidth, decay);
 }
 
 void MatchStats::readPlayerType(const std::string& line) {
@@ -67,17 +83,6 @@ void MatchStats::readPlayerType(const std::string& line) {
   if (!valueOf(line, "player_size", size) || !valueOf(line, "kickable_margin", margin)) return;
   m_reach[static_cast<int>(id)] = size + margin;
   m_reachKnown[static_cast<int>(id)] = true;
-}
-
-void MatchStats::readPlayMode(const std::string& line) {
-  char word[64] = "";
-  int t = 0;
-  if (std::sscanf(line.c_str(), "(playmode %d %63[^) ]", &t, word) != 2) return;
-  m_mode = word;
-  // A new start: nobody's kick continues a chain of passes.
-  if (startsWith(m_mode, "kick_off") || startsWith(m_mode, "goal_") ||
-      startsWith(m_mode, "before_kick_off") || m_mode == "half_time" || m_mode == "time_over")
-    m_lastKicker = -1;
 }
 
 void MatchStats::readTeam(const std::string& line) {
@@ -91,100 +96,218 @@ void MatchStats::readTeam(const std::string& line) {
   m_team[1].name = right;
   m_team[0].goals = sl;
   m_team[1].goals = sr;
+  m_team[0].goalsConceded = sr;
+  m_team[1].goalsConceded = sl;
+  m_team[0].matches = m_team[1].matches = 1;
 }
 
-bool MatchStats::kickable(const Player& p, double bx, double by) const {
-  if (!p.onField) return false;
+bool MatchStats::kickable(const LogPlayer& p, double bx, double by) const {
+  if (!p.onField()) return false;
   const double reach =
       (p.type >= 0 && p.type < kTypes && m_reachKnown[p.type]) ? m_reach[p.type] : kDefaultReach;
   return std::hypot(p.x - bx, p.y - by) <= reach + m_ballSize;
 }
 
-void MatchStats::kickBy(int slot) {
-  const int side = slot < kPlayers / 2 ? 0 : 1;
-  ++m_team[side].kicks;
-  if (m_lastKicker >= 0 && m_lastKicker != slot) {
-    const int lastSide = m_lastKicker < kPlayers / 2 ? 0 : 1;
-    if (lastSide == side)
-      ++m_team[side].passes;
-    else
-      ++m_team[lastSide].passesLost;
+void MatchStats::readPlayMode(const std::string& line) {
+  char word[64] = "";
+  int t = 0;
+  if (std::sscanf(line.c_str(), "(playmode %d %63[^) ]", &t, word) != 2) return;
+  // More modes than records in between only happen in a log that is no
+  // match; the oldest then takes effect at once.
+  if (m_pendingCount == kMaxPendingModes) {
+    applyMode(m_pendingModes[0].mode, m_pendingModes[0].cycle);
+    for (int i = 1; i < m_pendingCount; ++i)
+      m_pendingModes[i - 1] = m_pendingModes[i];
+    --m_pendingCount;
   }
-  m_lastKicker = slot;
+  m_pendingModes[m_pendingCount++] = PendingMode{PlayModeWord::read(word), t};
+}
+
+void MatchStats::finish() {
+  for (int i = 0; i < m_pendingCount; ++i)
+    applyMode(m_pendingModes[i].mode, m_pendingModes[i].cycle);
+  m_pendingCount = 0;
+}
+
+void MatchStats::applyMode(const PlayModeWord& next, int t) {
+  const PlayModeWord before = m_mode;
+  m_mode = next;
+
+  // Whatever the new mode, the ball was dead or changed hands: no kick of
+  // before it continues a pass.
+  if (next.kind != ModeKind::PlayOn) m_lastKicker = -1;
+  switch (next.kind) {
+  case ModeKind::PlayOn:
+    if (before.kind == ModeKind::KickOff) m_restarts.start(before.side, true, t);
+    if (before.kind == ModeKind::Restart && m_restartInOwnThird)
+      m_restarts.start(before.side, false, t);
+    break;
+  case ModeKind::KickOff:
+    m_shots.stopped(m_team);
+    m_possession.kickOff(next.side);
+    break;
+  case ModeKind::Restart:
+    m_shots.stopped(m_team);
+    m_possession.restart(next.side);
+    m_restartInOwnThird = false;
+    break;
+  case ModeKind::Goal: {
+    m_shots.goal(next.side, m_team);
+    const GoalOrigin origin = m_possession.goalOrigin(next.side);
+    TeamFigures& conceding = m_team[1 - next.side];
+    ++conceding.concededBy[origin];
+    conceding.conceded.push_back(ConcededGoal{t, origin});
+    m_restarts.goal(next.side, m_team);
+    break;
+  }
+  case ModeKind::DropBall:
+    m_shots.stopped(m_team);
+    m_possession.dropBall();
+    break;
+  case ModeKind::HalfOver:
+    m_shots.stopped(m_team);
+    m_restarts.halfOver();
+    break;
+  case ModeKind::Stoppage:
+    m_shots.stopped(m_team);
+    break;
+  }
+}
+
+void MatchStats::touchBy(int slot, bool kick, const LogFrame& now) {
+  const int side = LogFrame::sideOf(slot);
+  TeamFigures& team = m_team[side];
+  // The ball was where the record before shows it when it was touched.
+  const double bx = m_prev.ballX;
+  const double by = m_prev.ballY;
+  if (kick) ++team.kicks;
+
+  // Step 1: the pass that this touch ends, if any.
+  if (m_lastKicker >= 0 && m_lastKicker != slot) {
+    const int kickerSide = LogFrame::sideOf(m_lastKicker);
+    if (kickerSide == side) {
+      ++team.passes;
+    } else if (std::hypot(bx - m_lastKickX, by - m_lastKickY) >= kAtTheFeet) {
+      ++m_team[kickerSide].passesIntercepted;
+    }
+  }
+  m_lastKicker = kick ? slot : -1;
+  m_lastKickX = bx;
+  m_lastKickY = by;
+
+  // Step 2: who has the ball, and the shots.
+  m_possession.touch(side, bx);
+  if (kick) {
+    m_shots.kick(slot, m_prev, now, m_team);
+  } else {
+    m_shots.touch(slot, now, m_team);
+  }
+}
+
+void MatchStats::touches(const LogFrame& now) {
+  for (int i = 0; i < LogFrame::kPlayers; ++i) {
+    const LogPlayer& p = now.players[i];
+    const LogPlayer& q = m_prev.players[i];
+    if (!p.onField()) continue;
+    if (p.kicks > q.kicks && (p.state & kStateKickFault) == 0 &&
+        kickable(q, m_prev.ballX, m_prev.ballY))
+      touchBy(i, true, now);
+    if (p.tackles > q.tackles) {
+      ++m_team[LogFrame::sideOf(i)].tackles;
+      if ((p.state & kStateTackle) != 0 && (p.state & kStateTackleFault) == 0) {
+        ++m_team[LogFrame::sideOf(i)].tacklesWon;
+        touchBy(i, false, now);
+      }
+    }
+    if (p.catches > q.catches && (p.state & kStateCatch) != 0 &&
+        (p.state & kStateCatchFault) == 0)
+      touchBy(i, false, now);
+  }
+}
+
+void MatchStats::movement(const LogFrame& now) {
+  // Counters and positions compare with the record of the cycle before,
+  // and only when that one was in play too.
+  const bool step = m_havePrevious && m_modeOfLastRecord.kind == ModeKind::PlayOn &&
+                    m_prev.cycle + 1 == now.cycle;
+  for (int i = 0; i < LogFrame::kPlayers; ++i) {
+    const LogPlayer& p = now.players[i];
+    if (!p.onField()) continue;
+    TeamFigures& team = m_team[LogFrame::sideOf(i)];
+    if (p.goalie()) {
+      const double lineX = LogFrame::sideOf(i) == 0 ? -kGoalLineX : kGoalLineX;
+      if (std::hypot(now.ballX - lineX, now.ballY) <= kKeeperBallRange)
+        team.keeperDistances.push_back(static_cast<float>(std::fabs(p.x - lineX)));
+      continue;
+    }
+    const LogPlayer& q = m_prev.players[i];
+    if (!step || !q.onField()) continue;
+    ++team.outfieldCycles;
+    if (p.dashes > q.dashes) ++team.dashCycles;
+    if (p.turns > q.turns) ++team.turnCycles;
+    team.distanceRun += std::hypot(p.x - q.x, p.y - q.y);
+  }
 }
 
 void MatchStats::readShow(const std::string& line) {
-  // Step 1: the ball.
-  const char* s = line.c_str();
-  const char* b = std::strstr(s, "((b) ");
-  if (b == nullptr) return;
-  double bx = 0.0;
-  double by = 0.0;
-  if (std::sscanf(b, "((b) %lf %lf", &bx, &by) != 2) return;
+  if (!LogFrameParser::parse(line.c_str(), m_now)) return;
+  const LogFrame& now = m_now;
 
-  // Step 2: the players, each with its kick counter.
-  Player now[kPlayers];
-  for (const char* p = std::strstr(b, " (("); p != nullptr;) {
-    ++p;
-    char side = 0;
-    int unum = 0;
-    int type = 0;
-    unsigned state = 0;
-    double x = 0.0;
-    double y = 0.0;
-    if (std::sscanf(p, "((%c %d) %d %x %lf %lf", &side, &unum, &type, &state, &x, &y) == 6 &&
-        unum >= 1 && unum <= kPlayers / 2 && (side == 'l' || side == 'r')) {
-      Player& pl = now[(side == 'l' ? 0 : kPlayers / 2) + unum - 1];
-      pl.onField = (state & 0x1u) != 0;
-      pl.type = type;
-      pl.x = x;
-      pl.y = y;
-      const char* c = std::strstr(p, "(c ");
-      if (c != nullptr) pl.kicks = std::atoi(c + 3);
-    }
-    p = std::strstr(p, " ((");
-  }
+  // Step 1: the touches of the step that led to this record. They come
+  // before the play mode that record is in: a catch ends the play it
+  // belongs to, and the mode of the record is already the free kick.
+  if (m_havePrevious) touches(now);
+  finish();
 
-  // Step 3: who had the ball at his feet, in play.
-  if (m_mode == "play_on") {
+  // Step 2: the figures of a cycle in play.
+  if (m_mode.kind == ModeKind::PlayOn && now.cycle != m_lastPlayCycle) {
+    m_lastPlayCycle = now.cycle;
     ++m_playCycles;
-    for (const Player& pl : now) {
-      if (kickable(pl, bx, by)) {
+    for (const LogPlayer& p : now.players) {
+      if (kickable(p, now.ballX, now.ballY)) {
         ++m_kickableCycles;
         break;
       }
     }
-  }
-
-  // Step 4: the kicks since the record before.
-  if (m_havePrevious) {
-    for (int i = 0; i < kPlayers; ++i) {
-      if (now[i].kicks > m_prev[i].kicks && kickable(m_prev[i], m_prevBallX, m_prevBallY))
-        kickBy(i);
+    for (int side = 0; side < 2; ++side) {
+      ++m_team[side].playCycles;
+      ++m_team[side].thirdCycles[Possession::third(side, now.ballX)];
     }
+    const int last = m_possession.lastTouch();
+    if (last >= 0) ++m_team[last].possessionCycles;
+    movement(now);
   }
-  for (int i = 0; i < kPlayers; ++i)
-    m_prev[i] = now[i];
-  m_prevBallX = bx;
-  m_prevBallY = by;
+  if (m_mode.kind == ModeKind::Restart) {
+    m_restartInOwnThird = Possession::third(m_mode.side, now.ballX) == 0;
+  }
+  m_restarts.at(now.cycle, m_possession.holder(), m_team);
+
+  m_prev = now;
+  m_modeOfLastRecord = m_mode;
   m_havePrevious = true;
 }
 
 std::string MatchStats::report() const {
-  char text[512];
+  char text[256];
   std::string out;
   std::snprintf(text, sizeof text,
                 "cycles in play: %ld; some player had the ball within kickable distance in %ld "
                 "(%.1f %%)\n",
                 m_playCycles, m_kickableCycles, 100.0 * kickableShare());
   out += text;
+  std::vector<FiguresColumn> columns;
   for (int side = 0; side < 2; ++side) {
-    const TeamStats& t = m_team[side];
-    std::snprintf(text, sizeof text,
-                  "%s (%s): goals %d, kicks %d, passes completed %d, passes to an opponent %d\n",
-                  t.name.empty() ? "?" : t.name.c_str(), side == 0 ? "left" : "right", t.goals,
-                  t.kicks, t.passes, t.passesLost);
-    out += text;
+    const std::string name = m_team[side].name.empty() ? "?" : m_team[side].name;
+    columns.push_back({name + (side == 0 ? " (left)" : " (right)"), &m_team[side]});
+  }
+  out += figuresTable(columns);
+  for (int side = 0; side < 2; ++side) {
+    for (const ConcededGoal& g : m_team[side].conceded) {
+      std::snprintf(text, sizeof text, "goal at cycle %d against %s: %s\n", g.cycle,
+                    m_team[side].name.empty() ? "?" : m_team[side].name.c_str(),
+                    goalOriginText(g.origin));
+      out += text;
+    }
   }
   return out;
 }

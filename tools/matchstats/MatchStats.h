@@ -1,71 +1,91 @@
 #pragma once
 
+#include "tools/matchstats/LogFrame.h"
+#include "tools/matchstats/PlayModeWord.h"
+#include "tools/matchstats/Possession.h"
+#include "tools/matchstats/RestartWatch.h"
+#include "tools/matchstats/ShotTracker.h"
+#include "tools/matchstats/TeamFigures.h"
+
 #include <string>
 
-// MatchStats: figures of play read from a text game log (version 5): the
-// goals, the share of the cycles in play in which some player had the ball
-// within its kickable distance, the kicks and the passes. A kick is a rise of
-// a player's kick counter while the ball lay within that player's kickable
-// distance in the record before; consecutive kicks by two players of one
-// team are a completed pass, by players of the two teams a pass lost. A
-// kick-off, a goal or the end of a half starts the chain of kicks anew.
+// MatchStats: the figures of play of one match, read from its text game log
+// (version 5) line by line. The touches of the ball are what the figures
+// build on: a kick (a player's kick counter rose, the kick did not fail, and
+// the ball lay within his kickable distance in the record before), a won
+// tackle and a goalkeeper's catch (their counters rose and the state bits
+// say they succeeded). tools/matchstats/README.md defines every figure.
 namespace matchstats {
-
-struct TeamStats {
-  std::string name;
-  int goals = 0;
-  int kicks = 0;
-  int passes = 0;     // to a teammate
-  int passesLost = 0; // to an opponent
-};
 
 class MatchStats {
 public:
   // Reads one line of the log (without its end).
   void readLine(const std::string& line);
   bool readFile(const std::string& path);
+  // Carries out the play modes read after the last record (readFile does
+  // this at the end of the log).
+  void finish();
 
   long playCycles() const { return m_playCycles; }
   long kickableCycles() const { return m_kickableCycles; }
   double kickableShare() const {
     return m_playCycles > 0 ? static_cast<double>(m_kickableCycles) / m_playCycles : 0.0;
   }
-  const TeamStats& team(int side) const { return m_team[side]; }
-  // A few lines with every figure.
+  // The figures of the left (0) or right (1) team.
+  const TeamFigures& team(int side) const { return m_team[side]; }
+  // The figures as a table, with every goal and its origin.
   std::string report() const;
 
-  static constexpr int kPlayers = 22;
   static constexpr int kTypes = 32;
 
 private:
-  struct Player {
-    bool onField = false;
-    int type = 0;
-    double x = 0.0;
-    double y = 0.0;
-    int kicks = 0;
-  };
-
   void readServerParam(const std::string& line);
   void readPlayerType(const std::string& line);
   void readPlayMode(const std::string& line);
   void readTeam(const std::string& line);
   void readShow(const std::string& line);
-  bool kickable(const Player& p, double bx, double by) const;
-  void kickBy(int slot);
+  bool kickable(const LogPlayer& p, double bx, double by) const;
+  void touches(const LogFrame& now);
+  void touchBy(int slot, bool kick, const LogFrame& now);
+  void movement(const LogFrame& now);
+  void applyMode(const PlayModeWord& next, int cycle);
 
+  // Parameters of the match.
   double m_ballSize = 0.085;
   double m_reach[kTypes] = {}; // player size + kickable margin, by type
   bool m_reachKnown[kTypes] = {};
-  std::string m_mode;
+
+  // The play mode of the last record, and the modes read since, which take
+  // effect after the touches of the next record (see readShow).
+  PlayModeWord m_mode;
+  PlayModeWord m_modeOfLastRecord;
+  struct PendingMode {
+    PlayModeWord mode;
+    int cycle;
+  };
+  static constexpr int kMaxPendingModes = 8;
+  PendingMode m_pendingModes[kMaxPendingModes];
+  int m_pendingCount = 0;
+  bool m_restartInOwnThird = false; // the restart not yet taken
+  double m_restartBallX = 0.0;
+
   bool m_havePrevious = false;
-  Player m_prev[kPlayers];
-  double m_prevBallX = 0.0;
-  double m_prevBallY = 0.0;
+  LogFrame m_prev;
+  LogFrame m_now;
+
+  // The last kick not yet followed by another touch, for the passes.
   int m_lastKicker = -1;
+  double m_lastKickX = 0.0;
+  double m_lastKickY = 0.0;
+
   long m_playCycles = 0;
   long m_kickableCycles = 0;
-  TeamStats m_team[2];
+  int m_lastPlayCycle = -1;
+
+  Possession m_possession;
+  RestartWatch m_restarts;
+  ShotTracker m_shots;
+  TeamFigures m_team[2];
 };
 
 } // namespace matchstats
