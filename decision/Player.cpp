@@ -54,6 +54,12 @@ void Player::mainLoop() {
     m_thinkTime.add(
         WM->getCurrentCycle(),
         std::chrono::duration<double, std::micro>(ThinkTime::Clock::now() - timeWoken).count());
+    // The referee's time over ends the match: nothing is left to play, and
+    // whoever runs the match may stop the players from now on.
+    if (WM->getPlayMode() == PM_TIME_OVER) {
+      Log.log(1, "the match is over");
+      break;
+    }
     if (!WM->waitForNewInformation()) m_bRunning = false;
   }
 

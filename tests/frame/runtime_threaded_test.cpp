@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -177,6 +178,57 @@ TEST(PlayerProgram, ShutsDownWithStatisticsWhenTheServerFallsSilent) {
   EXPECT_NE(output.find("Shutting down player 3\n   Number of holes: 0 (0.000000)\n"),
             std::string::npos)
       << output;
+  std::remove(strConf.c_str());
+  std::remove(strDir);
+}
+
+// The referee's time over ends the match, and the player with it: it does
+// not wait for the server to fall silent (a time-out of a minute here).
+TEST(PlayerProgram, ShutsDownWithStatisticsAtTheRefereesTimeOver) {
+  char strDir[] = "/tmp/player_program_XXXXXX";
+  ASSERT_NE(mkdtemp(strDir), nullptr);
+  const std::string strConf = std::string(strDir) + "/player.conf";
+  std::FILE* conf = std::fopen(strConf.c_str(), "w");
+  ASSERT_NE(conf, nullptr);
+  std::fputs("server_time_out : 60\n", conf);
+  std::fclose(conf);
+
+  UdpPeer initPort;
+  UdpPeer server;
+  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
+                          std::to_string(initPort.getPort()) + " -n 4 -t Alpha -p " + strConf +
+                          " -f " PROJECT_ROOT_DIR "/formations.conf";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(initPort.receive(5000), "(init Alpha (version 9.35))");
+  server.sendTo(initPort.getLastSender(), "(init l 4 before_kick_off)");
+  for (int cycle = 1; cycle <= 3; ++cycle) {
+    server.sendTo(initPort.getLastSender(), senseBody(cycle, 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  server.sendTo(initPort.getLastSender(), "(hear 3 referee time_over)");
+  server.sendTo(initPort.getLastSender(), senseBody(4, 0));
+
+  // The output ends when the player does; give it ten seconds.
+  std::string output;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  bool ended = false;
+  while (!ended && Clock::now() < deadline) {
+    pollfd p{fileno(pipe), POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    char buf[256];
+    const ssize_t n = ::read(fileno(pipe), buf, sizeof buf);
+    if (n <= 0) {
+      ended = true;
+    } else {
+      output.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  if (!ended) std::system(("pkill -f '" + strConf + "' > /dev/null 2>&1").c_str());
+  const int status = pclose(pipe);
+  EXPECT_TRUE(ended) << "the player went on after the time over";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(output.find("Shutting down player 4\n"), std::string::npos) << output;
   std::remove(strConf.c_str());
   std::remove(strDir);
 }
