@@ -73,6 +73,8 @@ TEST(TeamCommand, FillsThePlaceholders) {
   const TeamCommand team("./start.sh -p {port} -t {team} -o {dir}/{team}");
   EXPECT_FALSE(team.perPlayer());
   EXPECT_EQ(team.expand("h", 1234, "B", "d", 0), "./start.sh -p 1234 -t B -o d/B");
+  const TeamCommand coached("./start.sh -p {port} -P {coach_port}");
+  EXPECT_EQ(coached.expand("h", 6000, "B", "d", 0, 6002), "./start.sh -p 6000 -P 6002");
 }
 
 TEST(MatchResult, ReadsTheGameLogAndThePitchSummary) {

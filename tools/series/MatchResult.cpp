@@ -1,6 +1,7 @@
 #include "tools/series/MatchResult.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace series {
@@ -22,6 +23,12 @@ bool MatchResult::readGameLog(const std::string& text) {
   // The pitch writes the result message only when the match has ended.
   complete = text.find("(result ") != std::string::npos;
   return true;
+}
+
+long long MatchResult::lastShowCycle(const std::string& log) {
+  const std::size_t at = log.rfind("\n(show ");
+  if (at == std::string::npos) return 0;
+  return std::atoll(log.c_str() + at + 7);
 }
 
 bool MatchResult::readPitchSummary(const std::string& text) {

@@ -13,7 +13,7 @@ struct MatchResult {
   std::string rightTeam;
   int goalsLeft = 0;
   int goalsRight = 0;
-  long long cycles = 0;
+  long long cycles = 0; // the pitch's steps, or the last cycle of the game log
   long long lateSteps = 0;
   double worstLateMs = 0.0;
   int refusedLeft = 0;
@@ -25,6 +25,8 @@ struct MatchResult {
   bool readGameLog(const std::string& text);
   // Reads the pitch's closing line out of its output.
   bool readPitchSummary(const std::string& text);
+  // The cycle of the last show record of a game log (0 if none).
+  static long long lastShowCycle(const std::string& log);
 };
 
 } // namespace series

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "tools/series/MatchPlan.h"
 #include "tools/series/MatchResult.h"
 #include "tools/series/ProcessGroup.h"
 #include "tools/series/SeriesOptions.h"
 
 #include <chrono>
-#include <cstdint>
 #include <string>
 
-// MatchRunner: one match of a series: a pitch with its own seed and game
-// log in the match's folder, then both sides' commands (side A on the left
-// or the right as planned); runs until the pitch ends the match (or a
-// time-out stops it), then stops the teams and reads the result.
+// MatchRunner: one match of a series: a server of its own, the practice
+// pitch (with the match's seed) or the real server, writing the game log
+// into the match's folder; then the left side's command and the right
+// side's; runs until the server ends the match (or a time-out stops it),
+// then stops the teams and reads the result.
 namespace series {
-
-struct MatchPlan {
-  int index = 0; // 0-based
-  std::uint32_t seed = 0;
-  bool aLeft = true;
-  std::string dir;
-};
 
 class MatchRunner {
 public:
-  MatchRunner(const SeriesOptions& options, const std::string& pitch, const MatchPlan& plan);
+  // `program` is the pitch, or the real server when the options say so.
+  MatchRunner(const SeriesOptions& options, const std::string& program, const MatchPlan& plan);
 
-  // Starts the pitch and the teams; false with a message.
+  // Starts the server and the teams; false with a message.
   bool start(std::string& error);
   // True while the match goes on.
   bool running();
@@ -36,16 +31,19 @@ public:
   bool timedOut() const { return m_timedOut; }
 
 private:
-  bool waitForPort(int& port, std::string& error);
-  bool startTeam(ProcessGroup& group, const TeamCommand& command, const std::string& team,
-                 const std::string& tag, int port, std::string& error);
+  // The server's output: pitch.out or server.out in the match's folder.
+  std::string outputPath() const;
+  bool startPitch(int& port, std::string& error);
+  bool startRealServer(int& port, int& coachPort, std::string& error);
+  bool waitForOutput(const char* text, std::string& found, std::string& error);
+  bool startTeam(ProcessGroup& group, Role role, int port, int coachPort, std::string& error);
 
   const SeriesOptions& m_options;
-  std::string m_pitch;
+  std::string m_program;
   MatchPlan m_plan;
-  ProcessGroup m_pitchProcess;
-  ProcessGroup m_teamA;
-  ProcessGroup m_teamB;
+  ProcessGroup m_server;
+  ProcessGroup m_leftTeam;
+  ProcessGroup m_rightTeam;
   std::chrono::steady_clock::time_point m_started;
   std::chrono::steady_clock::time_point m_deadline;
   bool m_timedOut = false;

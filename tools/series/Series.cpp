@@ -1,6 +1,7 @@
 #include "tools/series/Series.h"
 
 #include "tools/series/MatchRunner.h"
+#include "tools/series/SeriesReport.h"
 
 #include <chrono>
 #include <ctime>
@@ -22,20 +23,17 @@ std::string stamp() {
   return text;
 }
 
-std::string format(const char* fmt, double a, double b = 0.0, double c = 0.0) {
-  char text[128];
-  std::snprintf(text, sizeof text, fmt, a, b, c);
-  return text;
-}
-
 } // namespace
 
-Series::Series(const SeriesOptions& options, std::string pitch, std::FILE* progress)
-    : m_options(options), m_pitch(std::move(pitch)), m_progress(progress) {
+Series::Series(const SeriesOptions& options, std::string program, std::FILE* progress)
+    : m_options(options), m_program(std::move(program)), m_progress(progress),
+      m_tally(options.againstOpponent()) {
   m_outDir = m_options.outDir.empty() ? "matches/series-" + stamp() : m_options.outDir;
   if (!m_options.seedGiven) {
     m_options.seed = static_cast<std::uint32_t>(std::time(nullptr) % 1000000) * 1000u;
+    m_options.seedGiven = true;
   }
+  m_plans = planMatches(m_options.matches, m_options.againstOpponent(), m_options.seed, m_outDir);
   // A match of 22 player processes at 10 ms a cycle keeps most of a core
   // busy: one match for every two cores unless told otherwise.
   m_parallel = m_options.parallel;
@@ -43,31 +41,37 @@ Series::Series(const SeriesOptions& options, std::string pitch, std::FILE* progr
     const unsigned cores = std::thread::hardware_concurrency();
     m_parallel = cores >= 4 ? static_cast<int>(cores / 2) : 1;
   }
-  if (m_parallel > m_options.matches) m_parallel = m_options.matches;
+  if (m_parallel > static_cast<int>(m_plans.size())) m_parallel = static_cast<int>(m_plans.size());
 }
 
-void Series::record(int index, std::uint32_t seed, bool aLeft, const MatchResult& r) {
-  const std::string& left = aLeft ? m_options.nameA : m_options.nameB;
-  const std::string& right = aLeft ? m_options.nameB : m_options.nameA;
-  const bool counted = r.complete && r.leftTeam == left && r.rightTeam == right;
-  m_played.push_back({index, seed, aLeft, r, counted});
-  const int goalsA = aLeft ? r.goalsLeft : r.goalsRight;
-  const int goalsB = aLeft ? r.goalsRight : r.goalsLeft;
-  if (counted) m_stats.add(goalsA, goalsB);
+SeriesSetup Series::setup() const {
+  SeriesSetup s;
+  s.commands[0] = m_options.commandA.text();
+  s.commands[1] = m_options.commandB.text();
+  s.commands[2] = m_options.opponent.text();
+  s.names[0] = m_options.nameA;
+  s.names[1] = m_options.nameB;
+  s.names[2] = m_options.nameO;
+  s.halfCycles = m_options.halfCycles;
+  s.stepMs = m_options.stepMs;
+  s.realServer = m_options.realServer();
+  s.planned = static_cast<int>(m_plans.size());
+  return s;
+}
+
+void Series::record(const MatchPlan& plan, const MatchResult& r) {
+  Played p;
+  p.record.plan = plan;
+  p.record.result = r;
+  p.record.setup = setup();
+  settle(p, plan.dir);
+  // The record keeps what the match folder needs to join a summary later.
+  p.record.write(plan.dir + "/match.txt");
+  m_tally.add(p);
+  m_played.push_back(p);
   if (m_progress == nullptr) return;
-  if (!counted) {
-    std::fprintf(m_progress, "[%3d/%d] seed %u: no result (%s); not counted, see %s/match-%03d\n",
-                 index + 1, m_options.matches, seed,
-                 r.complete ? "a team did not play" : "the match did not end", m_outDir.c_str(),
-                 index + 1);
-  } else {
-    std::fprintf(
-        m_progress,
-        "[%3d/%d] seed %u: A (%s) %d - %d B   %.1f s   | W-D-L %d-%d-%d, A-B %+.2f +- %.2f\n",
-        index + 1, m_options.matches, seed, aLeft ? "left" : "right", goalsA, goalsB, r.wallSeconds,
-        m_stats.wins(), m_stats.draws(), m_stats.losses(), m_stats.meanDifference(),
-        m_stats.halfWidth());
-  }
+  std::fputs(progressLine(p, m_tally, static_cast<int>(m_plans.size()), m_outDir).c_str(),
+             m_progress);
   std::fflush(m_progress);
 }
 
@@ -79,18 +83,35 @@ bool Series::run(const volatile std::sig_atomic_t* stop) {
       std::fprintf(m_progress, "series: cannot create %s\n", m_outDir.c_str());
     return false;
   }
+  // A job plays its one match; the series all of them.
+  std::vector<MatchPlan> queue = m_plans;
+  if (m_options.job > 0) {
+    if (m_options.job > static_cast<int>(m_plans.size())) {
+      if (m_progress != nullptr)
+        std::fprintf(m_progress, "series: the series has %zu matches, no match %d\n",
+                     m_plans.size(), m_options.job);
+      return false;
+    }
+    queue = {m_plans[m_options.job - 1]};
+    m_parallel = 1;
+  }
   if (m_progress != nullptr) {
+    const std::string where = m_options.realServer() ? "the real server " + m_program
+                                                     : std::string("the practice pitch");
     std::fprintf(m_progress,
-                 "series: %d matches of %d cycles at %d ms, %d at once; A = %s\n"
-                 "        B = %s\n        logs in %s\n",
-                 m_options.matches, 2 * m_options.halfCycles, m_options.stepMs, m_parallel,
-                 m_options.commandA.text().c_str(), m_options.commandB.text().c_str(),
-                 m_outDir.c_str());
+                 "series: %zu %s of %d cycles at %d ms on %s, %d at once\n"
+                 "        A = %s\n        B = %s\n",
+                 queue.size(), queue.size() == 1 ? "match" : "matches", 2 * m_options.halfCycles,
+                 m_options.stepMs, where.c_str(), m_parallel, m_options.commandA.text().c_str(),
+                 m_options.commandB.text().c_str());
+    if (m_options.againstOpponent())
+      std::fprintf(m_progress, "        O = %s\n", m_options.opponent.text().c_str());
+    std::fprintf(m_progress, "        logs in %s\n", m_outDir.c_str());
     std::fflush(m_progress);
   }
   std::vector<std::unique_ptr<MatchRunner>> running;
-  int next = 0;
-  while (next < m_options.matches || !running.empty()) {
+  std::size_t next = 0;
+  while (next < queue.size() || !running.empty()) {
     if (stop != nullptr && *stop != 0) {
       if (m_progress != nullptr) std::fputs("series: stopped\n", m_progress);
       for (auto& r : running)
@@ -98,20 +119,13 @@ bool Series::run(const volatile std::sig_atomic_t* stop) {
       break;
     }
     // Step 1: fill the free places with the next matches.
-    while (next < m_options.matches && static_cast<int>(running.size()) < m_parallel) {
-      MatchPlan plan;
-      plan.index = next;
-      plan.seed = m_options.seed + static_cast<std::uint32_t>(next);
-      plan.aLeft = next % 2 == 0;
-      char dir[32];
-      std::snprintf(dir, sizeof dir, "/match-%03d", next + 1);
-      plan.dir = m_outDir + dir;
-      ++next;
-      auto runner = std::make_unique<MatchRunner>(m_options, m_pitch, plan);
+    while (next < queue.size() && static_cast<int>(running.size()) < m_parallel) {
+      const MatchPlan& plan = queue[next++];
+      auto runner = std::make_unique<MatchRunner>(m_options, m_program, plan);
       std::string error;
       if (!runner->start(error)) {
         if (m_progress != nullptr) std::fprintf(m_progress, "series: %s\n", error.c_str());
-        record(plan.index, plan.seed, plan.aLeft, runner->finish());
+        record(plan, runner->finish());
         continue;
       }
       running.push_back(std::move(runner));
@@ -123,74 +137,27 @@ bool Series::run(const volatile std::sig_atomic_t* stop) {
         continue;
       }
       const MatchPlan plan = running[i]->plan();
-      record(plan.index, plan.seed, plan.aLeft, running[i]->finish());
+      record(plan, running[i]->finish());
       running.erase(running.begin() + static_cast<long>(i));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  writeFiles();
-  if (m_progress != nullptr) std::fputs(summary().c_str(), m_progress);
-  return m_stats.matches() > 0;
+  if (m_options.job == 0) {
+    writeFiles();
+    if (m_progress != nullptr) std::fputs(summary().c_str(), m_progress);
+  }
+  for (const Played& p : m_played)
+    if (p.counted) return true;
+  return false;
 }
 
 std::string Series::summary() const {
-  const SeriesStats& s = m_stats;
-  std::string text;
-  text += "A = " + m_options.commandA.text() + "\n";
-  text += "B = " + m_options.commandB.text() + "\n";
-  text += "matches played " + std::to_string(s.matches()) + " of " +
-          std::to_string(m_options.matches) + " (" + std::to_string(2 * m_options.halfCycles) +
-          " cycles at " + std::to_string(m_options.stepMs) + " ms, " + std::to_string(m_parallel) +
-          " at once, sides swapped every match)\n";
-  text +=
-      "goals: A " + std::to_string(s.goalsFor()) + ", B " + std::to_string(s.goalsAgainst()) + "\n";
-  text += "A wins " + std::to_string(s.wins()) + ", draws " + std::to_string(s.draws()) +
-          ", losses " + std::to_string(s.losses()) + "\n";
-  const double mean = s.meanDifference();
-  const double half = s.halfWidth();
-  text += format("mean goal difference A-B: %+.3f, 95 %% interval %+.3f .. %+.3f\n", mean,
-                 mean - half, mean + half);
-  text += std::string("verdict: A is ") + SeriesStats::verdictText(s.verdict()) +
-          (s.verdict() == Verdict::Undecided ? "" : " than B") + "\n";
-  double wall = 0.0;
-  long long late = 0;
-  long long cycles = 0;
-  long long refused[2] = {0, 0};
-  for (const Played& p : m_played) {
-    wall += p.result.wallSeconds;
-    late += p.result.lateSteps;
-    cycles += p.result.cycles;
-    refused[0] += p.aLeft ? p.result.refusedLeft : p.result.refusedRight;
-    refused[1] += p.aLeft ? p.result.refusedRight : p.result.refusedLeft;
-  }
-  if (!m_played.empty()) {
-    text += format("wall time per match: %.1f s\n", wall / static_cast<double>(m_played.size()));
-  }
-  text += "keeping up: " + std::to_string(late) + " of " + std::to_string(cycles) +
-          " steps more than half a cycle late; primary commands refused as late: A " +
-          std::to_string(refused[0]) + ", B " + std::to_string(refused[1]) + "\n";
-  if (cycles > 0 && late * 100 > cycles) {
-    text += "note: the pitch ran late in more than 1 % of its steps: play fewer matches at "
-            "once (-j) or longer cycles (--step-ms)\n";
-  }
-  return text;
+  return summaryText(m_played, m_tally, setup(), m_parallel);
 }
 
 void Series::writeFiles() const {
-  std::ofstream csv(m_outDir + "/results.csv");
-  csv << "match,seed,a_side,goals_a,goals_b,counted,cycles,pitch_s,wall_s,late_steps,"
-         "worst_late_ms,refused_a,refused_b\n";
-  for (const Played& p : m_played) {
-    const MatchResult& r = p.result;
-    csv << p.index + 1 << ',' << p.seed << ',' << (p.aLeft ? "left" : "right") << ','
-        << (p.aLeft ? r.goalsLeft : r.goalsRight) << ',' << (p.aLeft ? r.goalsRight : r.goalsLeft)
-        << ',' << (p.counted ? 1 : 0) << ',' << r.cycles << ',' << r.pitchSeconds << ','
-        << r.wallSeconds << ',' << r.lateSteps << ',' << r.worstLateMs << ','
-        << (p.aLeft ? r.refusedLeft : r.refusedRight) << ','
-        << (p.aLeft ? r.refusedRight : r.refusedLeft) << '\n';
-  }
-  std::ofstream out(m_outDir + "/summary.txt");
-  out << summary();
+  std::ofstream(m_outDir + "/results.csv") << resultsCsv(m_played);
+  std::ofstream(m_outDir + "/summary.txt") << summary();
 }
 
 } // namespace series

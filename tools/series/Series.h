@@ -1,8 +1,10 @@
 #pragma once
 
+#include "tools/series/MatchPlan.h"
 #include "tools/series/MatchResult.h"
+#include "tools/series/Played.h"
 #include "tools/series/SeriesOptions.h"
-#include "tools/series/SeriesStats.h"
+#include "tools/series/SeriesTally.h"
 
 #include <csignal>
 #include <cstdio>
@@ -10,43 +12,41 @@
 #include <vector>
 
 // Series: plays the planned matches, as many at once as allowed, each on a
-// pitch with its own seed and with the sides swapped from one match to the
-// next; shows each match as it starts and ends with the running score, and
-// writes every game log, a CSV of the matches and a summary into the
-// series' folder.
+// server of its own (the pitch with the match's seed, or the real server);
+// shows each match as it ends with the running score, and writes every game
+// log, a record of each match, a CSV of the matches and a summary into the
+// series' folder. With a job number it plays that one match alone.
 namespace series {
 
 class Series {
 public:
-  Series(const SeriesOptions& options, std::string pitch, std::FILE* progress);
+  // `program`: the pitch, or the real server when the options say so.
+  Series(const SeriesOptions& options, std::string program, std::FILE* progress);
 
-  // Plays the whole series, or until `*stop` becomes non-zero (the running
-  // matches are then stopped); false if no match could be played.
+  // Plays the whole series (or its one job), or until `*stop` becomes
+  // non-zero (the running matches are then stopped); false if no match
+  // could be played.
   bool run(const volatile std::sig_atomic_t* stop = nullptr);
 
-  const SeriesStats& stats() const { return m_stats; }
+  const SeriesTally& tally() const { return m_tally; }
   const std::string& outDir() const { return m_outDir; }
+  const std::vector<MatchPlan>& plans() const { return m_plans; }
+  const SeriesOptions& options() const { return m_options; }
+  SeriesSetup setup() const;
   // The summary as written to the summary file.
   std::string summary() const;
 
 private:
-  struct Played {
-    int index;
-    std::uint32_t seed;
-    bool aLeft;
-    MatchResult result;
-    bool counted; // complete and with both teams known
-  };
-
-  void record(int index, std::uint32_t seed, bool aLeft, const MatchResult& r);
+  void record(const MatchPlan& plan, const MatchResult& r);
   void writeFiles() const;
 
   SeriesOptions m_options;
-  std::string m_pitch;
+  std::string m_program;
   std::FILE* m_progress;
   std::string m_outDir;
   int m_parallel = 1;
-  SeriesStats m_stats;
+  std::vector<MatchPlan> m_plans;
+  SeriesTally m_tally;
   std::vector<Played> m_played;
 };
 

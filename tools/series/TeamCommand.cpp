@@ -12,8 +12,9 @@ void replaceAll(std::string& s, const std::string& key, const std::string& value
 } // namespace
 
 std::string TeamCommand::expand(const std::string& host, int port, const std::string& team,
-                                const std::string& dir, int unum) const {
+                                const std::string& dir, int unum, int coachPort) const {
   std::string s = m_text;
+  replaceAll(s, "{coach_port}", std::to_string(coachPort));
   replaceAll(s, "{host}", host);
   replaceAll(s, "{port}", std::to_string(port));
   replaceAll(s, "{team}", team);
