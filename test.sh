@@ -24,6 +24,14 @@ run_tests() {
   ctest --test-dir "${dir}" --output-on-failure -j "${jobs}" "$@"
 }
 
+# The real server and the sparring teams, built once per machine outside
+# the clone (about 10 minutes the first time); a test plays one short match
+# against helios-base on them.
+if [ -x ../shared/sparring/build.sh ]; then
+  echo "== sparring: the real server and the sparring teams"
+  ../shared/sparring/build.sh
+fi
+
 run_tree build "plain"
 run_tests build "plain"
 

@@ -8,6 +8,13 @@ command -v make >/dev/null 2>&1 || setup_missing+=(make)
 [ -f /usr/include/benchmark/benchmark.h ] || setup_missing+=(libbenchmark-dev)
 # Headless Chromium opens the match viewer's pages in the tests.
 command -v chromium >/dev/null 2>&1 || setup_missing+=(chromium)
+# The series tool's test spreads matches as jobs with GNU parallel.
+command -v parallel >/dev/null 2>&1 || setup_missing+=(parallel)
+# The real server in ../shared/sparring needs flex's C++ header, which its
+# build script does not install.
+if [ -d ../shared/sparring ] && [ ! -f /usr/include/FlexLexer.h ]; then
+  setup_missing+=(libfl-dev)
+fi
 # The fuzz tree of test.sh (not run.sh) builds with clang and its libFuzzer.
 if [ "${SETUP_FUZZ:-0}" = 1 ]; then
   command -v clang++ >/dev/null 2>&1 || setup_missing+=(clang)
