@@ -40,6 +40,10 @@ else
   echo "== bench: behaviour signature NOT checked: no recordings in ${traces} (set SOCCER_TRACES_DIR)"
 fi
 
+# The shipped rating networks are what today's trainer makes (half a minute).
+echo "== networks: reproduced by the trainer"
+./scripts/check_networks.sh
+
 run_tree build-asan "address+undefined" -DPLAYER_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan "address+undefined"
