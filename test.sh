@@ -37,11 +37,20 @@ run_tests build "plain"
 
 # The behaviour signature: the commands decided on the recordings must be
 # the ones recorded in tools/bench/signature; a commit that changes
-# behaviour updates it and says so.
-if [ -d ../shared/traces ] || [ -n "${SOCCER_TRACES_DIR:-}" ]; then
+# behaviour updates it and says so. Without the recordings it cannot be
+# checked, and the run says so rather than passing quietly (the tests that
+# read them are counted as skipped by CTest for the same reason).
+traces="${SOCCER_TRACES_DIR:-../shared/traces}"
+if [ -d "${traces}" ]; then
   echo "== bench: behaviour signature"
   ./build/tools/bench --check "$(cat tools/bench/signature)"
+else
+  echo "== bench: behaviour signature NOT checked: no recordings in ${traces} (set SOCCER_TRACES_DIR)"
 fi
+
+# The shipped rating networks are what today's trainer makes (half a minute).
+echo "== networks: reproduced by the trainer"
+./scripts/check_networks.sh
 
 run_tree build-asan "address+undefined" -DPLAYER_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

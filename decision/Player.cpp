@@ -15,13 +15,17 @@ Player::Player(CommandQueue* act, WorldModel* wm, ServerSettings* ss, PlayerSett
     : BasicPlayerAI(act, wm, ss, ps), m_formations(fs), m_osConsole(&std::cout) {
   WM->setOurTeamName(strTeamName);
 
-  // Players started together register one after the other, in number order.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100 * fs->getPlayerInFormation()));
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(registrationWaitMs(fs->getPlayerInFormation())));
 
   char strMsg[3300];
   makeRegistrationMessage(strMsg, sizeof(strMsg), strTeamName, dVersion, iReconnect,
                           fs->getPlayerType() == PT_GOALKEEPER);
   ACT->sendMessage(strMsg);
+}
+
+int Player::registrationWaitMs(int iPlayerInFormation) {
+  return 100 * iPlayerInFormation;
 }
 
 void Player::makeRegistrationMessage(char* strMsg, std::size_t iSize, const char* strTeamName,

@@ -100,6 +100,9 @@ public:
   bool isRunning() const { return m_bRunning; }
   void setRunning(bool b) { m_bRunning = b; }
 
+  // How long the player waits before it registers: players started together
+  // register one after the other, in number order (the index counts from 0).
+  static int registrationWaitMs(int iPlayerInFormation);
   // The registration text for this player; empty when it does not fit.
   static void makeRegistrationMessage(char* strMsg, std::size_t iSize, const char* strTeamName,
                                       double dVersion, int iReconnect, bool bGoalie);

@@ -21,11 +21,13 @@ constexpr double SHOT_MAX_DIST = 40.0;
 constexpr double SHOT_MIN_RATING = 0.8;
 // Near the goal the leading pass may go backwards too.
 constexpr double PASS_ANY_DIRECTION_DIST = 30.0;
-// An opponent this close is played past; up to the far distance a fast
-// dribble is still safe.
+// An opponent this close is played past. The slow dribble (the ball 5 m
+// ahead rather than the close dribble's 4 m) is safe only with no opponent
+// this near, unless the agent is past him, and on a way that turns less
+// than this from straight up the field.
 constexpr double OUTPLAY_DIST = 2.0;
-constexpr double FAST_DRIBBLE_OPP_DIST = 5.0;
-constexpr double FAST_DRIBBLE_MAX_ANGLE = 30.0;
+constexpr double SLOW_DRIBBLE_OPP_DIST = 5.0;
+constexpr double SLOW_DRIBBLE_MAX_ANGLE = 30.0;
 
 } // namespace
 
@@ -98,12 +100,14 @@ SoccerCommand Player::determinePlayerActionWithBall() {
     return c;
   }
 
-  // Step 8: dribble, fast when nobody is near and the way is straight ahead.
+  // Step 8: dribble: the slow dribble, which plays the ball a metre further
+  // ahead, when nobody is near and the way runs up the field; else the close
+  // dribble.
   const double angDribble = (posDribble - posAgent).getDirection();
-  const bool bFree = objOpp == OBJECT_ILLEGAL || dDistOpp > FAST_DRIBBLE_OPP_DIST ||
+  const bool bFree = objOpp == OBJECT_ILLEGAL || dDistOpp > SLOW_DRIBBLE_OPP_DIST ||
                      posAgent.getX() > WM->getGlobalPosition(objOpp).getX();
   const DribbleT d =
-      bFree && tired == TIREDNESS_GOOD && std::fabs(angDribble) < FAST_DRIBBLE_MAX_ANGLE
+      bFree && tired == TIREDNESS_GOOD && std::fabs(angDribble) < SLOW_DRIBBLE_MAX_ANGLE
           ? DRIBBLE_SLOW
           : DRIBBLE_WITHBALL;
   Log.log(100, "make dribbling to goal");

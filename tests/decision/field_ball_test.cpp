@@ -56,7 +56,8 @@ TEST(FieldWithBall, DribblesToTheNearerSideOfTheGoal) {
     const double ang = (VecPosition(52.5, k.dTargetY) - k.pos).getDirection();
     withBall(f, k.pos, ang);
     const SoccerCommand c = f.player.determinePlayerActionWithBall();
-    // Nobody about, fresh and the way nearly straight: the quick dribble.
+    // Nobody about, fresh and the way nearly straight: the slow dribble, the
+    // ball 5 m ahead instead of the 4 m of the close one.
     EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_SLOW))) << k.pos;
   }
 }

@@ -29,6 +29,15 @@ TEST(Registration, MessageForms) {
   EXPECT_STREQ(strSmall, ""); // never a cut registration
 }
 
+TEST(Registration, PlayersWaitTheirTurnInNumberOrder) {
+  const struct {
+    int inFormation;
+    int waitMs;
+  } cases[] = {{0, 0}, {1, 100}, {4, 400}, {10, 1000}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Player::registrationWaitMs(c.inFormation), c.waitMs) << c.inFormation;
+}
+
 // Builds a player of the given number against a scripted server and returns
 // what the server received and how long it took.
 struct Registered {
@@ -46,14 +55,15 @@ Registered registerPlayer(int iNumber, int iReconnect) {
                        std::chrono::steady_clock::now() - start)};
 }
 
-TEST(Registration, PlayersRegisterInNumberOrder) {
+// The built player sends its registration after its turn: a busy machine
+// only makes the wait longer, so only its least length is checked.
+TEST(Registration, APlayerSendsItsRegistrationAfterItsTurn) {
   const Registered goalie = registerPlayer(1, -1);
   EXPECT_EQ(goalie.message, "(init Alpha (version 9.35) (goalie))");
-  EXPECT_LT(goalie.delay.count(), 300);
 
   const Registered fifth = registerPlayer(5, -1);
   EXPECT_EQ(fifth.message, "(init Alpha (version 9.35))");
-  EXPECT_GE(fifth.delay.count(), 400); // 100 ms for every player before it
+  EXPECT_GE(fifth.delay.count(), Player::registrationWaitMs(4));
 
   const Registered again = registerPlayer(3, 3);
   EXPECT_EQ(again.message, "(reconnect Alpha 3)");

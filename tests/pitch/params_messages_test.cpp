@@ -60,6 +60,7 @@ std::map<std::string, std::string> entries(const std::string& msg) {
 } // namespace
 
 TEST(ParamsMessages, ReferenceSettingsGiveTheRecordedTexts) {
+  SKIP_WITHOUT_RECORDINGS("match1/left1.txt", "match1/match-head.rcg");
   const Recorded rec = readRecorded();
   ASSERT_FALSE(rec.serverParam.empty());
   ASSERT_EQ(rec.playerTypes.size(), 18u);
@@ -78,6 +79,7 @@ TEST(ParamsMessages, ReferenceSettingsGiveTheRecordedTexts) {
 }
 
 TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
+  SKIP_WITHOUT_RECORDINGS("match1/left1.txt");
   const Recorded rec = readRecorded();
   PitchOptions o = referenceOptions();
   o.port = 7123;

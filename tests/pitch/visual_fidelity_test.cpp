@@ -327,6 +327,7 @@ void replayClient(const std::string& file, const Truth& truth, Tally& tally) {
 } // namespace
 
 TEST(VisualFidelity, ReproducesRecordedSeeEntriesOfMatch1) {
+  SKIP_WITHOUT_RECORDINGS("match1");
   const std::string dir = tracesDir() + "/match1/";
   const Truth truth = readTruth(dir + "truth.csv");
   ASSERT_FALSE(truth.empty()) << "no truth table in " << dir;

@@ -79,8 +79,8 @@ bool readPlayerName(const std::string& name, PlayerName* out) {
 class Traces : public ::testing::Test {
 protected:
   void SetUp() override {
+    SKIP_WITHOUT_RECORDINGS("match1", "versus1");
     m_files = traceFiles(tracesDir());
-    if (m_files.empty()) GTEST_SKIP() << "no recorded traces in " << tracesDir();
   }
   std::vector<fs::path> m_files;
 };

@@ -6,8 +6,8 @@
 namespace {
 
 TEST(Bench, FindsTheRecordingsInAFixedOrder) {
+  SKIP_WITHOUT_RECORDINGS("match1", "versus1");
   const std::string dir = tracesDir();
-  if (!fileExists(dir + "/match1/left1.txt")) GTEST_SKIP() << "no recordings in " << dir;
   const std::vector<std::string> files = findRecordings(dir);
   ASSERT_GE(files.size(), 11u);
   EXPECT_EQ(files.front(), dir + "/match1/left1.txt");
@@ -19,8 +19,8 @@ TEST(Bench, FindsTheRecordingsInAFixedOrder) {
 // The signature is what was decided: the same on every run, different for
 // other recordings or another order, and no timing enters it.
 TEST(Bench, TheSignatureDependsOnlyOnWhatWasDecided) {
+  SKIP_WITHOUT_RECORDINGS("match1/left1.txt", "versus1/p1.txt");
   const std::string dir = tracesDir();
-  if (!fileExists(dir + "/match1/left1.txt")) GTEST_SKIP() << "no recordings in " << dir;
   const std::vector<std::string> two = {dir + "/match1/left1.txt", dir + "/versus1/p1.txt"};
   BenchResult first;
   BenchResult again;

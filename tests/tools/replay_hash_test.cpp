@@ -36,8 +36,8 @@ const RecordingHash kRecordings[] = {
     {"versus1/p11.txt", 0x6e6a23ee75ba00cbULL}};
 
 TEST(ReplayOutput, IsByteIdenticalToTheStoredHashForEveryRecording) {
+  SKIP_WITHOUT_RECORDINGS("match1", "versus1");
   const std::string dir = tracesDir();
-  if (!fileExists(dir + "/match1/left1.txt")) GTEST_SKIP() << "no recordings in " << dir;
   for (const RecordingHash& rec : kRecordings) {
     std::ostringstream csv;
     testing::internal::CaptureStderr();

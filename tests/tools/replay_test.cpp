@@ -68,8 +68,8 @@ TEST(Replay, TeamNameComesFromTheRecordingsOwnRegistration) {
 // the reports of the server's own error replies (the recording clients sent
 // empty datagrams, which the player never does).
 TEST(Replay, EveryRecordingRunsWithoutAnErrorLine) {
+  SKIP_WITHOUT_RECORDINGS("match1", "versus1");
   const std::string dir = tracesDir();
-  if (!fileExists(dir + "/match1/left1.txt")) GTEST_SKIP() << "no recordings in " << dir;
   const std::vector<std::string> files = {
       "match1/left1.txt",  "match1/left2.txt",  "match1/left3.txt", "match1/right1.txt",
       "match1/right2.txt", "match1/right3.txt", "versus1/p1.txt",   "versus1/p3.txt",

@@ -171,15 +171,8 @@ void expectWithin(const ViewErrors& v, const ViewLimits& limits) {
 const ViewLimits kHighQuality = {0.06, 0.4, 0.2, 8.0};
 const ViewLimits kLowQuality = {0.1, 0.4, 0.3, 2.0};
 
-class ReplayAgainstTruth : public testing::Test {
-protected:
-  void SetUp() override {
-    if (!fileExists(tracesDir() + "/match1/truth.csv"))
-      GTEST_SKIP() << "no recordings in " << tracesDir();
-  }
-};
-
-TEST_F(ReplayAgainstTruth, Match1ClientsStayCloseToTheTruth) {
+TEST(ReplayAgainstTruth, Match1ClientsStayCloseToTheTruth) {
+  SKIP_WITHOUT_RECORDINGS("match1");
   const Truth truth = readTruth(tracesDir() + "/match1/truth.csv");
   Errors left, right;
   for (const char* strFile : {"left1", "left2", "left3"})
@@ -219,7 +212,8 @@ TEST_F(ReplayAgainstTruth, Match1ClientsStayCloseToTheTruth) {
   }
 }
 
-TEST_F(ReplayAgainstTruth, Versus1PlayersAreFoundAndNumbered) {
+TEST(ReplayAgainstTruth, Versus1PlayersAreFoundAndNumbered) {
+  SKIP_WITHOUT_RECORDINGS("versus1");
   const Truth truth = readTruth(tracesDir() + "/versus1/truth.csv");
   Errors all;
   for (const char* strFile : {"p1", "p3", "p6", "p9", "p11"})

@@ -239,8 +239,8 @@ TEST_F(ViewerBrowser, MadeUpMatchIsDrawnWhereTheLogSays) {
 }
 
 TEST_F(ViewerBrowser, RecordedLogSampleIsDrawnWhereTheLogSays) {
+  SKIP_WITHOUT_RECORDINGS("match1/match-head.rcg");
   const std::string log = tracesDir() + "/match1/match-head.rcg";
-  if (!fileExists(log)) GTEST_SKIP() << "no recordings in " << tracesDir();
   // The expected places straight from the log's show lines.
   std::map<int, std::map<std::string, Expected>> expected;
   std::map<int, Expected> ball;

@@ -166,28 +166,66 @@ TEST(FrameEncoder, RecordLayoutRoundingAndLimits) {
   EXPECT_EQ(le16(pointing, 8), 1050);
 }
 
-TEST(FrameEncoder, EveryDrawnStateBitHasItsMark) {
-  const std::pair<std::uint32_t, std::uint16_t> cases[] = {
-      {0x1, FrameEncoder::kOnField},
-      {0x2, FrameEncoder::kKick},
-      {0x4, FrameEncoder::kKickFault},
-      {0x8, FrameEncoder::kGoalie},
-      {0x10, FrameEncoder::kCatch},
-      {0x20, FrameEncoder::kCatchFault},
-      {0x400, FrameEncoder::kBallCollision},
-      {0x800, FrameEncoder::kPlayerCollision},
-      {0x10000, FrameEncoder::kPostCollision},
-      {0x1000, FrameEncoder::kTackle},
-      {0x2000, FrameEncoder::kTackleFault},
-      {0x40000, FrameEncoder::kYellowCard},
-      {0x80000, FrameEncoder::kRedCard},
-      {0x20000, FrameEncoder::kFoulCharged},
-      {0x40 | 0x80 | 0x100 | 0x4000 | 0x8000 | 0x100000, 0}};
-  for (const auto& c : cases) {
-    viewer::ShowPlayer player;
-    player.state = c.first;
-    EXPECT_EQ(FrameEncoder::marks(player), c.second) << std::hex << c.first;
+// The player state flags of the text game log (version 5), in the order and
+// with the values the server's documentation gives them, and the mark the
+// page draws for each; written out from the format, not from the encoder, so
+// a wrong value on either side shows. A real server's log agrees: a field
+// player stands as 0x1, a goalkeeper as 0x9, a kick is 0x3, a tackle 0x1001,
+// two players colliding 0x801, a ball running into a player 0x441, a charged
+// foul 0x20001.
+namespace {
+
+struct LogFlag {
+  const char* name;
+  std::uint32_t bit;
+  std::uint16_t mark; // 0: the page does not draw it
+};
+const LogFlag kLogFlags[] = {
+    {"stand", 0x00001, FrameEncoder::kOnField},
+    {"kick", 0x00002, FrameEncoder::kKick},
+    {"kick fault", 0x00004, FrameEncoder::kKickFault},
+    {"goalie", 0x00008, FrameEncoder::kGoalie},
+    {"catch", 0x00010, FrameEncoder::kCatch},
+    {"catch fault", 0x00020, FrameEncoder::kCatchFault},
+    {"ball to player", 0x00040, 0},
+    {"player to ball", 0x00080, 0},
+    {"discard", 0x00100, 0},
+    {"lost", 0x00200, 0},
+    {"ball collide", 0x00400, FrameEncoder::kBallCollision},
+    {"player collide", 0x00800, FrameEncoder::kPlayerCollision},
+    {"tackle", 0x01000, FrameEncoder::kTackle},
+    {"tackle fault", 0x02000, FrameEncoder::kTackleFault},
+    {"back pass", 0x04000, 0},
+    {"free kick fault", 0x08000, 0},
+    {"post collide", 0x10000, FrameEncoder::kPostCollision},
+    {"foul charged", 0x20000, FrameEncoder::kFoulCharged},
+    {"yellow card", 0x40000, FrameEncoder::kYellowCard},
+    {"red card", 0x80000, FrameEncoder::kRedCard},
+    {"illegal defense", 0x100000, 0},
+};
+
+std::uint16_t marksOf(std::uint32_t state, bool pointing = false) {
+  viewer::ShowPlayer player;
+  player.state = state;
+  player.pointing = pointing;
+  return FrameEncoder::marks(player);
+}
+
+} // namespace
+
+TEST(FrameEncoder, EveryLogStateFlagGivesItsMarkAndNoOther) {
+  std::uint32_t all = 0;
+  std::uint16_t allMarks = 0;
+  for (const LogFlag& f : kLogFlags) {
+    EXPECT_EQ(marksOf(f.bit), f.mark) << f.name << " 0x" << std::hex << f.bit;
+    all |= f.bit;
+    allMarks = static_cast<std::uint16_t>(allMarks | f.mark);
   }
+  EXPECT_EQ(marksOf(all), allMarks);
+  // Bits the format does not define draw nothing; pointing is no state bit.
+  EXPECT_EQ(marksOf(~all), 0);
+  EXPECT_EQ(marksOf(0, true), FrameEncoder::kPointing);
+  EXPECT_EQ(marksOf(all, true), allMarks | FrameEncoder::kPointing);
 }
 
 TEST(ViewerPage, OneSelfContainedPage) {

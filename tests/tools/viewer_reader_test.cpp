@@ -207,8 +207,8 @@ TEST(ShowParser, DamagedRecordsAreRefusedWithTheirPlace) {
 }
 
 TEST(GameLogReader, ReadsTheRecordedSample) {
+  SKIP_WITHOUT_RECORDINGS("match1/match-head.rcg");
   const std::string path = tracesDir() + "/match1/match-head.rcg";
-  if (!fileExists(path)) GTEST_SKIP() << "no recordings in " << tracesDir();
   std::ostringstream messages;
   GameLogReader reader(messages);
   MatchLog match;

@@ -21,11 +21,6 @@ namespace seetrace {
 
 using ::tracesDir;
 
-inline bool exists(const std::string& path) {
-  std::ifstream in(path);
-  return in.good();
-}
-
 struct SeeMessage {
   int iCycle = -1;
   std::string text;

@@ -238,8 +238,8 @@ void expectWithin(const ErrorSet& e, const Figures& limit) {
 }
 
 TEST(LocalizationTrace, Match1AgainstTruth) {
+  SKIP_WITHOUT_RECORDINGS("match1");
   const std::string dir = tracesDir() + "/match1";
-  if (!fileExists(dir + "/truth.csv")) GTEST_SKIP() << "no recorded traces in " << dir;
   const seetrace::Truth truth = seetrace::readTruth(dir + "/truth.csv");
 
   Errors sides[2];

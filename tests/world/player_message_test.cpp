@@ -135,8 +135,8 @@ TEST(PlayerMessage, APassAnnouncementChangesNothing) {
 // What the scripted teammates of the recordings said is no text of this
 // team, even where it starts with a kind letter: nothing may change.
 TEST(PlayerMessage, RecordedForeignTextsAreIgnored) {
+  SKIP_WITHOUT_RECORDINGS("match1/left2.txt", "match1/right2.txt", "versus1/p3.txt");
   const std::string strDir = seetrace::tracesDir();
-  if (!seetrace::exists(strDir + "/match1/left2.txt")) GTEST_SKIP() << "no traces in " << strDir;
   int iNrTexts = 0;
   int iNrKindLetters = 0;
   for (const char* strFile : {"/match1/left2.txt", "/match1/right2.txt", "/versus1/p3.txt"}) {

@@ -41,8 +41,8 @@ std::unique_ptr<WorldFixture> modelFor(const seetrace::ClientTrace& trace) {
 }
 
 TEST(SeeTraces, EveryRecordedVisualMessageIsProcessedWithoutComplaint) {
+  SKIP_WITHOUT_RECORDINGS("match1", "versus1");
   const std::string strDir = seetrace::tracesDir();
-  if (!seetrace::exists(strDir + "/match1/left1.txt")) GTEST_SKIP() << "no traces in " << strDir;
   for (const ClientFile& client : AllClients) {
     SCOPED_TRACE(std::string(client.strFolder) + "/" + client.strFile);
     const seetrace::ClientTrace trace =
@@ -133,8 +133,8 @@ int countStorableEntries(const std::string& text) {
 }
 
 TEST(SeeTraces, RelativePositionsKeepTheServersSignAndFrame) {
+  SKIP_WITHOUT_RECORDINGS("match1");
   const std::string strDir = seetrace::tracesDir();
-  if (!seetrace::exists(strDir + "/match1/truth.csv")) GTEST_SKIP() << "no traces in " << strDir;
   const seetrace::Truth truth = seetrace::readTruth(strDir + "/match1/truth.csv");
   ErrorStats statsAsSent[3]; // flags, ball, players
   ErrorStats statsNegated[3];

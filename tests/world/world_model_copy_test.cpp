@@ -58,8 +58,8 @@ void expectSameModel(const WorldModel& a, const WorldModel& b) {
 }
 
 TEST(WorldModelCopy, ACopyOfAModelThatPlayedGoesOnAsTheOriginal) {
+  SKIP_WITHOUT_RECORDINGS("versus1/p6.txt");
   const std::string path = tracesDir() + "/versus1/p6.txt";
-  if (!fileExists(path)) GTEST_SKIP() << "no recording at " << path;
   const std::vector<std::string> messages = receivedMessages(path);
   ASSERT_GT(messages.size(), 2000u);
 
