@@ -50,6 +50,25 @@ const IntOption* findIntOption(const char* arg) {
   return nullptr;
 }
 
+// The switches: each sets one field to the value that is not its default.
+struct FlagOption {
+  const char* name;
+  bool PitchOptions::*field;
+  bool value;
+};
+
+const FlagOption FLAG_OPTIONS[] = {
+    {"--no-noise", &PitchOptions::noNoise, true},
+    {"--no-shoot-out", &PitchOptions::shootOutAfterDraw, false},
+    {"--shoot-out", &PitchOptions::startWithShootOut, true},
+};
+
+const FlagOption* findFlagOption(const char* arg) {
+  for (const FlagOption& o : FLAG_OPTIONS)
+    if (std::strcmp(arg, o.name) == 0) return &o;
+  return nullptr;
+}
+
 } // namespace
 
 int PitchOptions::extraHalfLength() const {
@@ -94,10 +113,10 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       }
       this->*(o->field) = static_cast<int>(v);
       ++i;
+    } else if (const FlagOption* f = findFlagOption(arg)) {
+      this->*(f->field) = f->value;
     } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       help = true;
-    } else if (std::strcmp(arg, "--no-noise") == 0) {
-      noNoise = true;
     } else if (std::strcmp(arg, "--seed") == 0) {
       if (!parseInt(value, 0, 4294967295L, v)) {
         error = "--seed needs a number 0..4294967295";
@@ -106,10 +125,6 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       seed = static_cast<std::uint32_t>(v);
       seedGiven = true;
       ++i;
-    } else if (std::strcmp(arg, "--no-shoot-out") == 0) {
-      shootOutAfterDraw = false;
-    } else if (std::strcmp(arg, "--shoot-out") == 0) {
-      startWithShootOut = true;
     } else if (std::strcmp(arg, "--left-team") == 0) {
       if (value == nullptr || *value == '\0' || std::strlen(value) > 15) {
         error = "--left-team needs a team name of 1..15 characters";
