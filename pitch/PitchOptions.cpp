@@ -61,6 +61,7 @@ const FlagOption FLAG_OPTIONS[] = {
     {"--no-noise", &PitchOptions::noNoise, true},
     {"--no-shoot-out", &PitchOptions::shootOutAfterDraw, false},
     {"--shoot-out", &PitchOptions::startWithShootOut, true},
+    {"--no-free-kick-faults", &PitchOptions::freeKickFaults, false},
 };
 
 const FlagOption* findFlagOption(const char* arg) {
@@ -80,7 +81,7 @@ const char* PitchOptions::usage() {
   return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
          "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
          "             [--no-shoot-out] [--shoot-out] [--pen-nr-kicks N] [--pen-extra-kicks N]\n"
-         "             [--left-team NAME] [--log FILE] [-h]\n"
+         "             [--no-free-kick-faults] [--left-team NAME] [--log FILE] [-h]\n"
          "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
          "  --half-cycles N   cycles of one half (default 3000)\n"
          "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
@@ -96,6 +97,8 @@ const char* PitchOptions::usage() {
          "  --pen-nr-kicks N  regular shoot-out kicks each (default 5)\n"
          "  --pen-extra-kicks N  shoot-out kicks each after the regular ones, one pair at\n"
          "                    a time (default 5)\n"
+         "  --no-free-kick-faults  the taker of a set play may play the ball again after\n"
+         "                    dashing (default: a free kick fault)\n"
          "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
          "  --log FILE        game log path (default pitch.rcg)\n"
          "  -h                this help\n";

@@ -35,6 +35,7 @@ Referee::Settings refereeSettings(const PitchOptions& options) {
   s.shootOutAfterDraw = options.shootOutAfterDraw;
   s.startWithShootOut = options.startWithShootOut;
   s.byChance = !options.noNoise;
+  s.freeKickFaults = options.freeKickFaults;
   s.penalties.nrKicks = options.penNrKicks;
   s.penalties.maxExtraKicks = options.penExtraKicks;
   return s;
