@@ -346,12 +346,12 @@ void Simulation::doTackle(int slot, const Command& c) {
   const bool intentional = c.flag;
   const double fail = BallActions::tackleFailProbability(p, m_world.ball, intentional);
   const bool success = m_noNoise ? fail < 0.5 : m_random.decide(1.0 - fail);
+  p.state |= kStateTackle;
   if (fail >= 1.0 || !success) {
     p.state |= kStateTackleFault;
     if (ballKickMode()) m_referee.onKickFailed(slot);
     return;
   }
-  p.state |= kStateTackle;
   if (!ballKickMode()) return;
   m_world.ball.accel +=
       BallActions::tackleAccel(p, m_types.at(p.type), m_world.ball, c.a, fail, noise());
@@ -538,8 +538,10 @@ void Simulation::endStep() {
     m_log.record(m_world);
     if (m == PlayMode::TimeOver) m_loggedTimeOver = true;
   }
+  // The tackle bit outlasts the freeze by one record: it goes with the
+  // record of the step that ended the freeze, as the server's logs show.
   for (PlayerState& p : m_world.players)
-    p.state = 0;
+    p.state = p.tackleFreeze > 0 ? p.state & kStateTackle : 0u;
   m_referee.autoMode();
 }
 

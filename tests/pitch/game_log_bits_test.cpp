@@ -1,7 +1,8 @@
 // The state bits of the game log's show records as the server writes them,
 // produced by scripted clients: a failed kick, a catch out of reach, a ball
 // running into a player against a player running into the ball, and the
-// tackle bit for as long as the tackle freezes the tackler.
+// tackle bit for as long as the tackle freezes the tackler and in the record
+// of the step that frees him.
 
 #include "pitch/ScriptedPitch.h"
 
@@ -80,14 +81,17 @@ TEST_F(GameLogBits, BallIntoPlayerAndPlayerIntoBallAreTold) {
 
 TEST_F(GameLogBits, TackleBitLastsWhileTheTacklerIsFrozen) {
   // A tackle that cannot reach the ball: the fault in its own record, the
-  // tackle bit in every record of the nine frozen cycles that follow it.
+  // tackle bit in every record of the nine frozen cycles that follow it and
+  // in the one of the step that frees the tackler (the server logs ten).
   const int t = now();
   ASSERT_TRUE(pitch.send(12, "(tackle 100)"));
   pitch.steps(10);
+  EXPECT_EQ(pitch.player(12).tackleFreeze, 0);
   EXPECT_EQ(pitch.stateInShow(t + 1, "r 2"), "0x3001");
-  for (int k = 2; k <= 9; ++k)
+  for (int k = 2; k <= 10; ++k)
     EXPECT_EQ(pitch.stateInShow(t + k, "r 2"), "0x1001") << k;
-  EXPECT_EQ(pitch.stateInShow(t + 10, "r 2"), "0x1");
+  pitch.steps(1);
+  EXPECT_EQ(pitch.stateInShow(t + 11, "r 2"), "0x1");
 
   // A tackle that takes the ball: the same bit, without the fault.
   PlayerState& l2 = pitch.player(1);
