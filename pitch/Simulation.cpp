@@ -538,10 +538,12 @@ void Simulation::endStep() {
     m_log.record(m_world);
     if (m == PlayMode::TimeOver) m_loggedTimeOver = true;
   }
-  // The tackle bit outlasts the freeze by one record: it goes with the
-  // record of the step that ended the freeze, as the server's logs show.
+  // The tackle's bits (and a failed tackle's fault bit) outlast the freeze
+  // by one record: they go with the record of the step that ended the
+  // freeze, as the server's logs show.
+  constexpr unsigned kTackleBits = kStateTackle | kStateTackleFault;
   for (PlayerState& p : m_world.players)
-    p.state = p.tackleFreeze > 0 ? p.state & kStateTackle : 0u;
+    p.state = p.tackleFreeze > 0 ? p.state & kTackleBits : 0u;
   m_referee.autoMode();
 }
 
