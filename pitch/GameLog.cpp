@@ -92,8 +92,6 @@ void GameLog::writePlayer(const World& world, int slot) {
   if (p.enabled) state = p.state | kStateEnabled | (p.goalie ? kStateGoalie : 0u);
   if (p.enabled && p.yellowCards > 0) state |= kStateYellowCard;
   if (p.enabled && p.discarded) state |= kStateDiscarded | kStateRedCard;
-  // A tackler shows as tackling for as long as the tackle freezes it.
-  if (p.enabled && p.tackleFreeze > 0) state |= kStateTackle;
   if (state == 0) {
     std::fprintf(m_file, " ((%c %d) %d 0", p.side > 0 ? 'l' : 'r', p.unum, p.type);
   } else {

@@ -328,13 +328,13 @@ std::string typeText(const PlayerType& t, bool full) {
 
 ParamsMessages::ParamsMessages(const PitchOptions& options, const PlayerTypes& types) {
   const double step = options.stepMs;
-  const int overrides = 13;
+  const int overrides = 14;
   const std::string names[overrides] = {
       "port",           "simulator_step",     "sense_body_step",
       "send_vi_step",   "send_step",          "recv_step",
       "half_time",      "connect_wait",       "extra_half_time",
       "nr_extra_halfs", "penalty_shoot_outs", "pen_max_extra_kicks",
-      "pen_nr_kicks"};
+      "pen_nr_kicks",   "free_kick_faults"};
   const std::string values[overrides] = {
       number(options.port),
       number(step),
@@ -348,7 +348,8 @@ ParamsMessages::ParamsMessages(const PitchOptions& options, const PlayerTypes& t
       number(options.extraHalves),
       options.shootOutAfterDraw || options.startWithShootOut ? "1" : "0",
       number(options.penExtraKicks),
-      number(options.penNrKicks)};
+      number(options.penNrKicks),
+      options.freeKickFaults ? "1" : "0"};
   m_serverParam = build("server_param", kServerParams, true, names, values, overrides);
   m_serverParamLog = build("server_param", kServerParams, false, names, values, overrides);
   const std::string seedName[1] = {"random_seed"};

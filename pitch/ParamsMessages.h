@@ -6,7 +6,8 @@
 // "server_param", "player_param" and 18 "player_type" messages in the form a
 // 9.35 client gets them after registering, and the fuller forms of the game
 // log header. The values are those of the reference run except the ones the
-// options change (port, step lengths, half length, connect wait, seed).
+// options change (port, step lengths, half length, connect wait, seed, the
+// match format and the free kick faults).
 namespace pitch {
 
 struct PitchOptions;

@@ -50,6 +50,26 @@ const IntOption* findIntOption(const char* arg) {
   return nullptr;
 }
 
+// The switches: each sets one field to the value that is not its default.
+struct FlagOption {
+  const char* name;
+  bool PitchOptions::*field;
+  bool value;
+};
+
+const FlagOption FLAG_OPTIONS[] = {
+    {"--no-noise", &PitchOptions::noNoise, true},
+    {"--no-shoot-out", &PitchOptions::shootOutAfterDraw, false},
+    {"--shoot-out", &PitchOptions::startWithShootOut, true},
+    {"--no-free-kick-faults", &PitchOptions::freeKickFaults, false},
+};
+
+const FlagOption* findFlagOption(const char* arg) {
+  for (const FlagOption& o : FLAG_OPTIONS)
+    if (std::strcmp(arg, o.name) == 0) return &o;
+  return nullptr;
+}
+
 } // namespace
 
 int PitchOptions::extraHalfLength() const {
@@ -61,7 +81,7 @@ const char* PitchOptions::usage() {
   return "usage: pitch [--port N] [--half-cycles N] [--step-ms N] [--seed N] [--no-noise]\n"
          "             [--kickoff-wait N] [--extra-halves N] [--extra-half-cycles N]\n"
          "             [--no-shoot-out] [--shoot-out] [--pen-nr-kicks N] [--pen-extra-kicks N]\n"
-         "             [--left-team NAME] [--log FILE] [-h]\n"
+         "             [--no-free-kick-faults] [--left-team NAME] [--log FILE] [-h]\n"
          "  --port N          UDP port of the players' init socket on 127.0.0.1 (default 6000)\n"
          "  --half-cycles N   cycles of one half (default 3000)\n"
          "  --step-ms N       length of a cycle in milliseconds (default 100); the see,\n"
@@ -77,6 +97,8 @@ const char* PitchOptions::usage() {
          "  --pen-nr-kicks N  regular shoot-out kicks each (default 5)\n"
          "  --pen-extra-kicks N  shoot-out kicks each after the regular ones, one pair at\n"
          "                    a time (default 5)\n"
+         "  --no-free-kick-faults  the taker of a set play may play the ball again after\n"
+         "                    dashing (default: a free kick fault)\n"
          "  --left-team NAME  the team of this name plays on the left whenever it registers\n"
          "  --log FILE        game log path (default pitch.rcg)\n"
          "  -h                this help\n";
@@ -94,10 +116,10 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       }
       this->*(o->field) = static_cast<int>(v);
       ++i;
+    } else if (const FlagOption* f = findFlagOption(arg)) {
+      this->*(f->field) = f->value;
     } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       help = true;
-    } else if (std::strcmp(arg, "--no-noise") == 0) {
-      noNoise = true;
     } else if (std::strcmp(arg, "--seed") == 0) {
       if (!parseInt(value, 0, 4294967295L, v)) {
         error = "--seed needs a number 0..4294967295";
@@ -106,10 +128,6 @@ bool PitchOptions::parse(int argc, const char* const* argv, std::string& error) 
       seed = static_cast<std::uint32_t>(v);
       seedGiven = true;
       ++i;
-    } else if (std::strcmp(arg, "--no-shoot-out") == 0) {
-      shootOutAfterDraw = false;
-    } else if (std::strcmp(arg, "--shoot-out") == 0) {
-      startWithShootOut = true;
     } else if (std::strcmp(arg, "--left-team") == 0) {
       if (value == nullptr || *value == '\0' || std::strlen(value) > 15) {
         error = "--left-team needs a team name of 1..15 characters";

@@ -20,8 +20,9 @@ struct PitchOptions {
   int extraHalfCycles = -1; // -1: a third of a half
   bool shootOutAfterDraw = true;
   bool startWithShootOut = false;
-  int penNrKicks = 5;    // regular shoot-out kicks each
-  int penExtraKicks = 5; // kicks each beyond the regular ones
+  int penNrKicks = 5;         // regular shoot-out kicks each
+  int penExtraKicks = 5;      // kicks each beyond the regular ones
+  bool freeKickFaults = true; // false: a set play's taker may play on after dashing
   std::string logPath = "pitch.rcg";
   std::string leftTeam; // empty: the first team to register plays on the left
   std::string bindAddress = "127.0.0.1";

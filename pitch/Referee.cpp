@@ -187,6 +187,7 @@ bool Referee::callIfOffside(int slot) {
 }
 
 bool Referee::callIfFreeKickFault(int slot) {
+  if (!m_settings.freeKickFaults) return false;
   if (m_world.mode != PlayMode::PlayOn || !m_freeKick.fault(slot)) return false;
   PlayerState& taker = m_world.players[slot];
   const int side = taker.side;

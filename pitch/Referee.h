@@ -34,6 +34,7 @@ public:
     bool shootOutAfterDraw = true; // a shoot-out when extra time ends level
     bool startWithShootOut = false;
     bool byChance = true; // false: fouls are called without chance
+    bool freeKickFaults = true;
     PenaltyReferee::Settings penalties;
   };
 

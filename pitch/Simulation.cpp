@@ -35,6 +35,7 @@ Referee::Settings refereeSettings(const PitchOptions& options) {
   s.shootOutAfterDraw = options.shootOutAfterDraw;
   s.startWithShootOut = options.startWithShootOut;
   s.byChance = !options.noNoise;
+  s.freeKickFaults = options.freeKickFaults;
   s.penalties.nrKicks = options.penNrKicks;
   s.penalties.maxExtraKicks = options.penExtraKicks;
   return s;
@@ -345,12 +346,12 @@ void Simulation::doTackle(int slot, const Command& c) {
   const bool intentional = c.flag;
   const double fail = BallActions::tackleFailProbability(p, m_world.ball, intentional);
   const bool success = m_noNoise ? fail < 0.5 : m_random.decide(1.0 - fail);
+  p.state |= kStateTackle;
   if (fail >= 1.0 || !success) {
     p.state |= kStateTackleFault;
     if (ballKickMode()) m_referee.onKickFailed(slot);
     return;
   }
-  p.state |= kStateTackle;
   if (!ballKickMode()) return;
   m_world.ball.accel +=
       BallActions::tackleAccel(p, m_types.at(p.type), m_world.ball, c.a, fail, noise());
@@ -537,8 +538,12 @@ void Simulation::endStep() {
     m_log.record(m_world);
     if (m == PlayMode::TimeOver) m_loggedTimeOver = true;
   }
+  // The tackle's bits (and a failed tackle's fault bit) outlast the freeze
+  // by one record: they go with the record of the step that ended the
+  // freeze, as the server's logs show.
+  constexpr unsigned kTackleBits = kStateTackle | kStateTackleFault;
   for (PlayerState& p : m_world.players)
-    p.state = 0;
+    p.state = p.tackleFreeze > 0 ? p.state & kTackleBits : 0u;
   m_referee.autoMode();
 }
 

@@ -1,7 +1,8 @@
 // The state bits of the game log's show records as the server writes them,
 // produced by scripted clients: a failed kick, a catch out of reach, a ball
 // running into a player against a player running into the ball, and the
-// tackle bit for as long as the tackle freezes the tackler.
+// tackle's bits for as long as the tackle freezes the tackler and in the
+// record of the step that frees him.
 
 #include "pitch/ScriptedPitch.h"
 
@@ -79,20 +80,29 @@ TEST_F(GameLogBits, BallIntoPlayerAndPlayerIntoBallAreTold) {
 }
 
 TEST_F(GameLogBits, TackleBitLastsWhileTheTacklerIsFrozen) {
-  // A tackle that cannot reach the ball: the fault in its own record, the
-  // tackle bit in every record of the nine frozen cycles that follow it.
-  const int t = now();
-  ASSERT_TRUE(pitch.send(12, "(tackle 100)"));
-  pitch.steps(10);
-  EXPECT_EQ(pitch.stateInShow(t + 1, "r 2"), "0x3001");
-  for (int k = 2; k <= 9; ++k)
-    EXPECT_EQ(pitch.stateInShow(t + k, "r 2"), "0x1001") << k;
-  EXPECT_EQ(pitch.stateInShow(t + 10, "r 2"), "0x1");
-
-  // A tackle that takes the ball: the same bit, without the fault.
-  PlayerState& l2 = pitch.player(1);
-  ball(l2.pos + Vec2(1.0, 0.0), {});
-  ASSERT_TRUE(pitch.send(1, "(tackle 50)"));
-  pitch.steps(1);
-  EXPECT_EQ(pitch.stateInShow(now(), "l 2"), "0x1001");
+  // A tackle that cannot reach the ball shows the tackle and its fault, one
+  // that takes the ball the tackle alone: in every record of the nine frozen
+  // cycles that follow it and in the one of the step that frees the tackler
+  // (the server logs ten).
+  struct Case {
+    const char* what;
+    bool reaches;
+    const char* bits;
+  } cases[] = {
+      {"failed", false, "0x3001"},
+      {"taking the ball", true, "0x1001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerState& r2 = pitch.player(12);
+    ball(c.reaches ? r2.pos + Vec2(1.0, 0.0) : Vec2(0.0, 10.0), {});
+    const int t = now();
+    ASSERT_TRUE(pitch.send(12, "(tackle 50)"));
+    pitch.steps(10);
+    EXPECT_EQ(r2.tackleFreeze, 0);
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_EQ(pitch.stateInShow(t + k, "r 2"), c.bits) << k;
+    pitch.steps(1);
+    EXPECT_EQ(pitch.stateInShow(t + 11, "r 2"), "0x1");
+  }
 }

@@ -92,6 +92,7 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
   o.shootOutAfterDraw = false;
   o.penExtraKicks = 7;
   o.penNrKicks = 9;
+  o.freeKickFaults = false;
   const PlayerTypes types;
   const ParamsMessages params(o, types);
   const std::map<std::string, std::string> changed = {{"port", "7123"},
@@ -105,7 +106,8 @@ TEST(ParamsMessages, OptionsChangeOnlyTheirParameters) {
                                                       {"nr_extra_halfs", "0"},
                                                       {"penalty_shoot_outs", "0"},
                                                       {"pen_max_extra_kicks", "7"},
-                                                      {"pen_nr_kicks", "9"}};
+                                                      {"pen_nr_kicks", "9"},
+                                                      {"free_kick_faults", "0"}};
   const auto mine = entries(params.serverParam());
   const auto theirs = entries(rec.serverParam);
   ASSERT_EQ(mine.size(), theirs.size());

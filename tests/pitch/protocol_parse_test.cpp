@@ -276,10 +276,13 @@ TEST(PitchOptions, ReadsTheMatchFormatOptions) {
   EXPECT_EQ(o.penExtraKicks, 12);
   EXPECT_EQ(o.penNrKicks, 13);
   EXPECT_EQ(o.leftTeam, "Home");
+  EXPECT_TRUE(o.freeKickFaults);
 
   PitchOptions d;
-  ASSERT_TRUE(parseOptions({"--shoot-out", "--half-cycles", "600"}, d, error));
+  ASSERT_TRUE(
+      parseOptions({"--shoot-out", "--half-cycles", "600", "--no-free-kick-faults"}, d, error));
   EXPECT_TRUE(d.startWithShootOut);
+  EXPECT_FALSE(d.freeKickFaults);
   EXPECT_EQ(d.extraHalves, 2);
   EXPECT_EQ(d.extraHalfLength(), 200); // a third of a half unless given
 }

@@ -128,16 +128,20 @@ TEST_F(RefereeDecisions, FreeKickFaultWhenTheTakerPlaysAgainAfterDashing) {
     const char* what;
     bool dash;       // the taker dashes before playing again
     bool otherTouch; // somebody else plays the ball in between
+    bool faultsOn;   // the referee calls free kick faults at all
     bool fault;
   } cases[] = {
-      {"again without dashing", false, false, false},
-      {"again after dashing", true, false, true},
-      {"after dashing, somebody else played it", true, true, false},
+      {"again without dashing", false, false, true, false},
+      {"again after dashing", true, false, true, true},
+      {"after dashing, somebody else played it", true, true, true, false},
+      {"again after dashing, with the faults switched off", true, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    PitchOptions options = ScriptedPitch::quiet();
+    options.freeKickFaults = c.faultsOn;
     // r2 kicks the ball over the touch line: a kick-in for the left.
-    startPlay();
+    startPlay(3, options);
     place(12, 10.0, 33.0, 90.0);
     ball(10.0, 33.5);
     ASSERT_TRUE(send(12, "(kick 50 0)"));
