@@ -357,6 +357,40 @@ TEST(MatchFigures, RestartsInTheOwnThirdAndWhereGoalsBegan) {
   EXPECT_EQ(s.right().conceded.size(), 0u);
 }
 
+TEST(MatchFigures, ABallContestedInOneStepStaysWithTheTeamThatHadIt) {
+  Script s;
+  // The left kicks off and loses the ball to right 9 in midfield; later
+  // left 4 and right 8 kick it in the same step, right 8 plays on and
+  // scores: the goal began with the lost kick-off.
+  s.mode("kick_off_l");
+  s.record();
+  s.mode("play_on");
+  s.players[9] = {-0.5, 0.0, 0x1};
+  s.kick(9, -1.0, 0.0);
+  s.players[18] = {-5.0, 0.0, 0x1};
+  s.receive(18);
+  s.players[18] = {-30.0, 0.0, 0x1};
+  s.players[3] = {-30.0, 1.0, 0x1};
+  s.bx = -29.5;
+  s.by = 0.5;
+  s.bvx = s.bvy = 0.0;
+  s.record();
+  ++s.players[18].kicks;
+  ++s.players[3].kicks;
+  s.bx -= 2.0;
+  s.bvx = -1.9;
+  s.record();
+  s.players[18].x = -32.0;
+  s.kick(18, -2.8, 0.0);
+  s.roll(4);
+  s.mode("goal_r");
+  s.record();
+  ASSERT_EQ(s.left().conceded.size(), 1u);
+  EXPECT_EQ(s.left().conceded[0].origin, matchstats::kOriginOwnKickOffLost);
+  EXPECT_EQ(s.left().kicks, 2); // the contested kick is still a kick
+  EXPECT_EQ(s.left().passesIntercepted, 1);
+}
+
 TEST(MatchFigures, RunningTurningAndTheGoalkeepersPlace) {
   Script s;
   s.mode("play_on");

@@ -180,7 +180,6 @@ void MatchStats::touchBy(int slot, bool kick, const LogFrame& now) {
   // The ball was where the record before shows it when it was touched.
   const double bx = m_prev.ballX;
   const double by = m_prev.ballY;
-  if (kick) ++team.kicks;
 
   // Step 1: the pass that this touch ends, if any.
   if (m_lastKicker >= 0 && m_lastKicker != slot) {
@@ -205,23 +204,49 @@ void MatchStats::touchBy(int slot, bool kick, const LogFrame& now) {
 }
 
 void MatchStats::touches(const LogFrame& now) {
+  // Step 1: the touches of this step, in slot order.
+  struct Touch {
+    int slot;
+    bool kick;
+  };
+  Touch found[2 * LogFrame::kPlayers];
+  int count = 0;
+  bool bySide[2] = {false, false};
   for (int i = 0; i < LogFrame::kPlayers; ++i) {
     const LogPlayer& p = now.players[i];
     const LogPlayer& q = m_prev.players[i];
     if (!p.onField()) continue;
+    const int side = LogFrame::sideOf(i);
+    bool touched = false;
     if (p.kicks > q.kicks && (p.state & kStateKickFault) == 0 &&
-        kickable(q, m_prev.ballX, m_prev.ballY))
-      touchBy(i, true, now);
+        kickable(q, m_prev.ballX, m_prev.ballY)) {
+      ++m_team[side].kicks;
+      found[count++] = Touch{i, true};
+      touched = true;
+    }
     if (p.tackles > q.tackles) {
-      ++m_team[LogFrame::sideOf(i)].tackles;
+      ++m_team[side].tackles;
       if ((p.state & kStateTackle) != 0 && (p.state & kStateTackleFault) == 0) {
-        ++m_team[LogFrame::sideOf(i)].tacklesWon;
-        touchBy(i, false, now);
+        ++m_team[side].tacklesWon;
+        found[count++] = Touch{i, false};
+        touched = true;
       }
     }
     if (p.catches > q.catches && (p.state & kStateCatch) != 0 &&
-        (p.state & kStateCatchFault) == 0)
-      touchBy(i, false, now);
+        (p.state & kStateCatchFault) == 0) {
+      found[count++] = Touch{i, false};
+      touched = true;
+    }
+    if (touched) bySide[side] = true;
+  }
+
+  // Step 2: players of both teams at the ball in the same step contest it;
+  // the team that had it keeps it, so only its touches go on.
+  const int holder = m_possession.holder();
+  const bool contest = bySide[0] && bySide[1] && holder >= 0;
+  for (int k = 0; k < count; ++k) {
+    if (contest && LogFrame::sideOf(found[k].slot) != holder) continue;
+    touchBy(found[k].slot, found[k].kick, now);
   }
 }
 
