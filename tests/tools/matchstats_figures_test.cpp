@@ -238,6 +238,13 @@ TEST(MatchFigures, PossessionFollowsTheLastTouchAndTheBallIsInThirds) {
   EXPECT_EQ(s.right().thirdCycles[2], 5); // the same ball in the right's attacking third
   EXPECT_EQ(s.left().thirdCycles[1], 7);
   EXPECT_NEAR(s.left().possessionShare(), 5.0 / 12.0, 1e-12);
+  // While the left has the ball the right defends: its four rearmost
+  // outfield players (x = 26, 29, 32, 35) stand 60 m behind the ball at
+  // x = -29.5, and 30 m behind it at x = 0.5.
+  ASSERT_EQ(s.right().backLineGaps.size(), 5u);
+  EXPECT_NEAR(s.right().backLineGaps[0], 60.0, 1e-4);
+  EXPECT_NEAR(s.right().backLineGaps[4], 30.0, 1e-4);
+  EXPECT_EQ(s.left().backLineGaps.size(), 2u);
 }
 
 TEST(MatchFigures, KickOffsAreKeptWhenTheBallIsStillOursFiftyCyclesLater) {

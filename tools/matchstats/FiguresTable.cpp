@@ -78,6 +78,11 @@ const std::vector<Row>& rows() {
          if (f.keeperDistances.empty()) return std::string("-");
          return cell("%.1f m (median)", TeamFigures::median(f.keeperDistances));
        }},
+      {"back line behind the ball, defending",
+       [](const TeamFigures& f) {
+         if (f.backLineGaps.empty()) return std::string("-");
+         return cell("%.1f m (median)", TeamFigures::median(f.backLineGaps));
+       }},
       {"outfield players dashing / turning",
        [](const TeamFigures& f) {
          return cell("%.0f / %.0f %%", 100.0 * f.dashShare(), 100.0 * f.turnShare());

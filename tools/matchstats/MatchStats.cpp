@@ -3,6 +3,7 @@
 #include "tools/matchstats/FiguresTable.h"
 #include "tools/matchstats/LogFrameParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,8 @@ constexpr double kAtTheFeet = 2.0;
 // close to the middle of his goal.
 constexpr double kKeeperBallRange = 40.0;
 constexpr double kGoalLineX = 52.5;
+// The back line: this many outfield players nearest the own goal line.
+constexpr int kBackLine = 4;
 
 } // namespace
 
@@ -250,6 +253,26 @@ void MatchStats::touches(const LogFrame& now) {
   }
 }
 
+void MatchStats::backLines(const LogFrame& now) {
+  const int attacking = m_possession.lastTouch();
+  if (attacking < 0) return;
+  const int side = 1 - attacking;
+  // The four outfield players nearest their own goal line.
+  double xs[LogFrame::kTeamSize];
+  int n = 0;
+  for (int i = side * LogFrame::kTeamSize; i < (side + 1) * LogFrame::kTeamSize; ++i) {
+    const LogPlayer& p = now.players[i];
+    if (p.onField() && !p.goalie()) xs[n++] = side == 0 ? p.x : -p.x;
+  }
+  if (n < kBackLine) return;
+  std::partial_sort(xs, xs + kBackLine, xs + n);
+  double sum = 0.0;
+  for (int i = 0; i < kBackLine; ++i)
+    sum += xs[i];
+  const double ballAhead = side == 0 ? now.ballX : -now.ballX;
+  m_team[side].backLineGaps.push_back(static_cast<float>(ballAhead - sum / kBackLine));
+}
+
 void MatchStats::movement(const LogFrame& now) {
   // Counters and positions compare with the record of the cycle before,
   // and only when that one was in play too.
@@ -301,6 +324,7 @@ void MatchStats::readShow(const std::string& line) {
     const int last = m_possession.lastTouch();
     if (last >= 0) ++m_team[last].possessionCycles;
     movement(now);
+    backLines(now);
   }
   if (m_mode.kind == ModeKind::Restart) {
     m_restartInOwnThird = Possession::third(m_mode.side, now.ballX) == 0;

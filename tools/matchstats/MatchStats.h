@@ -48,6 +48,7 @@ private:
   void touches(const LogFrame& now);
   void touchBy(int slot, bool kick, const LogFrame& now);
   void movement(const LogFrame& now);
+  void backLines(const LogFrame& now);
   void applyMode(const PlayModeWord& next, int cycle);
 
   // Parameters of the match.

@@ -53,6 +53,7 @@ void TeamFigures::add(const TeamFigures& o) {
   ownThirdRestartsKept += o.ownThirdRestartsKept;
   keeperDistances.insert(keeperDistances.end(), o.keeperDistances.begin(),
                          o.keeperDistances.end());
+  backLineGaps.insert(backLineGaps.end(), o.backLineGaps.begin(), o.backLineGaps.end());
   outfieldCycles += o.outfieldCycles;
   dashCycles += o.dashCycles;
   turnCycles += o.turnCycles;

@@ -63,6 +63,11 @@ struct TeamFigures {
   // the ball within 40 m of his goal.
   std::vector<float> keeperDistances;
 
+  // How far the four rearmost outfield players stand, on average, behind
+  // the ball (towards the own goal, m), in cycles of play after the
+  // opponents' last touch.
+  std::vector<float> backLineGaps;
+
   long outfieldCycles = 0; // outfield player-cycles in play
   long dashCycles = 0;
   long turnCycles = 0;
