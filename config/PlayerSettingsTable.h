@@ -31,6 +31,11 @@
   X(PLAIN, double, m_dTurnWithBallAngThr, TurnWithBallAngThr, "turn_with_ball_ang_thr", 45.0) \
   X(PLAIN, double, m_dTurnWithBallFreezeThr, TurnWithBallFreezeThr, "turn_with_ball_freeze_thr", 0.2) \
   X(PLAIN, int, m_iCompressionLevel, CompressionLevel, "compress_level", -1) \
+  X(PLAIN, double, m_dGoalieGuardDistMin, GoalieGuardDistMin, "goalie_guard_dist_min", 1.0) \
+  X(PLAIN, double, m_dGoalieGuardDistMax, GoalieGuardDistMax, "goalie_guard_dist_max", 2.5) \
+  X(PLAIN, double, m_dGoalieGuardDistShare, GoalieGuardDistShare, "goalie_guard_dist_share", 0.1) \
+  X(PLAIN, int, m_iGoalieStepOutMargin, GoalieStepOutMargin, "goalie_step_out_margin", 1) \
+  X(PLAIN, double, m_dGoalieShotPostMargin, GoalieShotPostMargin, "goalie_shot_post_margin", 1.0) \
   X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strShotParamsFile, ShotParamsFile, "shot_params_file", "weights/shot.data")

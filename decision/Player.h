@@ -2,6 +2,7 @@
 #define DECISION_PLAYER_H
 
 #include "config/FormationTypes.h"
+#include "decision/BallRace.h"
 #include "decision/BasicPlayerAI.h"
 #include "decision/ConsoleInbox.h"
 #include "decision/ThinkTime.h"
@@ -110,6 +111,25 @@ public:
   static void printStatistics(std::ostream& os, int iPlayerNumber, int iNrHoles, int iTeammatesSeen,
                               int iOpponentsSeen, int iCycle);
 
+  // The goalkeeper. The ball as it rolls on from what the world model knows.
+  RollingBall rollingBall() const;
+  // Whether the ball, rolling on, goes into the own goal or passes a post
+  // by less than "goalie_shot_post_margin".
+  bool isShotAtOwnGoal() const;
+  // Whether the goalkeeper can have the ball in his hands inside his area
+  // "goalie_step_out_margin" cycles before any opponent can reach it.
+  bool goalieReachesBallFirst() const;
+  // How far in front of the goal line he guards: a share of the ball's
+  // distance to the goal, between the settings' least and most.
+  double goalieGuardDistance() const;
+  SoccerCommand guardGoal();
+  // To the ball: into the path of a shot, else where he catches it first.
+  SoccerCommand goalieGoesForBall();
+  // Into the path of a shot: the dash (forwards or backwards) or the turn
+  // that gets him within catching reach of the ball soonest, before it
+  // crosses the goal line; when none does, towards where it crosses.
+  SoccerCommand saveShot() const;
+
   // The think time of the cycles played so far (update and decision).
   const ThinkTime& getThinkTime() const { return m_thinkTime; }
 
@@ -132,6 +152,7 @@ private:
   VecPosition choosePenaltyTarget(int iSide);
   // Switches to the formation if it is not the current one.
   void useFormation(FormationT formation);
+
 
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};

@@ -121,7 +121,7 @@ void Player::performAction(ActionT mode) {
       queueViewAndNeck(c, bGoalie);
     break;
   case ACT_INTERCEPT_GOALIE:
-    c = intercept(true);
+    c = WM->isPenalty() ? intercept(true) : goalieGoesForBall();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     queueViewForPenalty(c, bGoalie);
@@ -164,7 +164,7 @@ void Player::performAction(ActionT mode) {
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     break;
   case ACT_DEFEND_GOAL:
-    c = defendGoalRect();
+    c = guardGoal();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));

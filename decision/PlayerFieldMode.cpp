@@ -18,6 +18,8 @@ constexpr double PENALTY_PLACE_DIST = 0.5;
 // a tenth of its distance to the ball along the field.
 constexpr double STRATEGIC_SLACK = 1.5;
 constexpr double STRATEGIC_SLACK_PER_METRE = 0.1;
+// A free kick this soon after the goalkeeper's catch is his.
+constexpr int KEEPERS_BALL_CYCLES = 200;
 
 } // namespace
 
@@ -61,8 +63,11 @@ ActionT Player::determinePlayerActionMode() {
   // Going to the ball, and the room around the strategic position, need
   // the ball's position.
   const bool bBallKnown = isKnownPosition(WM->getBallPos());
+  // The goal kick and the free kick after a catch are the goalkeeper's.
+  const bool bKeepersBall = WM->isGoalKickUs() ||
+                            (WM->isFreeKickUs() && WM->getTimeSinceLastCatch() < KEEPERS_BALL_CYCLES);
   int iCycles = 0;
-  if (bBallKnown &&
+  if (bBallKnown && !bKeepersBall &&
       WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles) ==
           WM->getAgentObjectType() &&
       !WM->isDeadBallThem()) {

@@ -3,9 +3,13 @@
 
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
+#include "decision/BallRace.h"
 #include "geometry/Circle.h"
+#include "world/FieldConstants.h"
 #include "world/WorldModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,8 +28,149 @@ constexpr double CORNER_OPPONENT_RADIUS = 15.0;
 constexpr double WAIT_TURN_ANGLE = 10.0;
 // The clearing kick's end speed.
 constexpr double CLEAR_END_SPEED = 2.0;
+// Where a clearance that finds no teammate goes: long and wide, to the
+// touch line's side of the goalkeeper, never across the own penalty area.
+constexpr double CLEAR_TARGET_X = -5.0;
+constexpr double CLEAR_TARGET_Y = 28.0;
+// The race to a rolling ball: how fast players run, how far the goalkeeper
+// reaches with his hands and the others with their feet, how far ahead it is
+// looked, and the body turn that costs the goalkeeper a cycle first.
+constexpr double RACE_SPEED = 1.0;
+constexpr double RACE_KICK_REACH = 1.0;
+constexpr int RACE_MAX_CYCLES = 50;
+constexpr double RACE_TURN_ANGLE = 30.0;
+// A shot: its way is searched this many cycles ahead, and a little behind
+// the goal line (a ball on the line is still to be saved).
+constexpr int SAVE_MAX_CYCLES = 20;
+constexpr double SAVE_BEHIND_LINE = 0.3;
+constexpr double SAVE_TURN_ANGLE = 20.0;
+constexpr double SAVE_BACK_DIST = 3.0;
+// Guarding: the point stays this far inside the posts; within this of it
+// the goalkeeper is there; he runs there backwards when it lies behind him
+// this close, and faces the ball within this angle.
+constexpr double GUARD_INSIDE_POST = 0.5;
+constexpr double GUARD_THERE_DIST = 0.6;
+constexpr double GUARD_TURN_ANGLE = 15.0;
+constexpr double GUARD_BACK_DIST = 5.0;
+constexpr double GUARD_FACE_ANGLE = 15.0;
 
 } // namespace
+
+RollingBall Player::rollingBall() const {
+  RollingBall b;
+  b.pos = WM->getBallPos();
+  b.vel = WM->getBallVelocity();
+  b.decay = SS->getBallDecay();
+  return b;
+}
+
+bool Player::isShotAtOwnGoal() const {
+  if (!isKnownPosition(WM->getBallPos())) return false;
+  double dY = 0.0;
+  if (!rollingBall().crossesLineX(-FieldConstants::HALF_LENGTH, &dY)) return false;
+  return std::fabs(dY) < 0.5 * SS->getGoalWidth() + PS->getGoalieShotPostMargin();
+}
+
+bool Player::goalieReachesBallFirst() const {
+  const RollingBall ball = rollingBall();
+  if (!isKnownPosition(ball.pos)) return false;
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  const double angTo = (ball.pos - posAgent).getDirection();
+  const int iDelay =
+      std::fabs(VecPosition::normalizeAngle(angTo - WM->getAgentGlobalBodyAngle())) >
+              RACE_TURN_ANGLE
+          ? 1
+          : 0;
+  const double dReach = SS->getCatchableAreaL();
+  const int iMine = cyclesToReachBall(ball, posAgent, RACE_SPEED, dReach, iDelay, RACE_MAX_CYCLES);
+  if (iMine > RACE_MAX_CYCLES || !WM->isInOwnPenaltyArea(ball.after(iMine))) return false;
+  const int iNeeded = iMine + PS->getGoalieStepOutMargin();
+  int iIndex = -1;
+  bool bFirst = true;
+  for (ObjectT o = WM->iterateObjectStart(iIndex, OBJECT_SET_OPPONENTS, PS->getPlayerConfThr());
+       o != OBJECT_ILLEGAL && bFirst;
+       o = WM->iterateObjectNext(iIndex, OBJECT_SET_OPPONENTS, PS->getPlayerConfThr())) {
+    if (cyclesToReachBall(ball, WM->getGlobalPosition(o), RACE_SPEED, RACE_KICK_REACH, 0,
+                          iNeeded) < iNeeded)
+      bFirst = false;
+  }
+  WM->iterateObjectDone(iIndex);
+  return bFirst;
+}
+
+double Player::goalieGuardDistance() const {
+  const double dBall = WM->getBallPos().getDistanceTo(WM->getPosOwnGoal());
+  return std::clamp(PS->getGoalieGuardDistShare() * dBall, PS->getGoalieGuardDistMin(),
+                    PS->getGoalieGuardDistMax());
+}
+
+SoccerCommand Player::guardGoal() {
+  // To the guard point, backwards when it lies just behind; there, facing
+  // the ball.
+  const VecPosition posGuard =
+      getGoalGuardPoint(goalieGuardDistance(), SS->getGoalWidth() - 2.0 * GUARD_INSIDE_POST);
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  if (posAgent.getDistanceTo(posGuard) > GUARD_THERE_DIST)
+    return moveToPos(posGuard, GUARD_TURN_ANGLE, GUARD_BACK_DIST, false);
+  const double angBall = VecPosition::normalizeAngle(
+      (WM->getBallPos() - posAgent).getDirection() - WM->getAgentGlobalBodyAngle());
+  if (std::fabs(angBall) > GUARD_FACE_ANGLE) return turnBodyToObject(OBJECT_BALL);
+  return SoccerCommand(CMD_ILLEGAL);
+}
+
+SoccerCommand Player::saveShot() const {
+  // Step 1: the goalkeeper's motion: where n full dashes along a direction
+  // take him, his own speed decaying as it goes.
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  const VecPosition velAgent = WM->getAgentGlobalVelocity();
+  const double angBody = WM->getAgentGlobalBodyAngle();
+  const double dAccel = SS->getMaxPower() * SS->getDashPowerRate() * WM->getAgentEffort();
+  const double dDecay = SS->getPlayerDecay();
+  const double dSpeedMax = SS->getPlayerSpeedMax();
+  const double dReach = SS->getCatchableAreaL();
+  auto after = [&](double angDash, double dSign, int iWait, int iCycles) {
+    VecPosition pos = posAgent;
+    VecPosition vel = velAgent;
+    const VecPosition acc(dSign * dAccel, angDash, POLAR);
+    for (int i = 0; i < iCycles; ++i) {
+      if (i >= iWait) vel += acc;
+      if (vel.getMagnitude() > dSpeedMax) vel.setMagnitude(dSpeedMax);
+      pos += vel;
+      vel *= dDecay;
+    }
+    return pos;
+  };
+
+  // Step 2: the first cycle in which a point of the ball's way in front of
+  // the goal line is within his reach: dashing along the body now (forwards
+  // or backwards), or turning to the point first.
+  const RollingBall ball = rollingBall();
+  for (int k = 1; k <= SAVE_MAX_CYCLES; ++k) {
+    const VecPosition posBall = ball.after(k);
+    if (posBall.getX() < -FieldConstants::HALF_LENGTH - SAVE_BEHIND_LINE) break;
+    if (after(angBody, 1.0, 0, k).getDistanceTo(posBall) <= dReach)
+      return SoccerCommand(CMD_DASH, SS->getMaxPower());
+    if (after(angBody, -1.0, 0, k).getDistanceTo(posBall) <= dReach)
+      return SoccerCommand(CMD_DASH, SS->getMinPower());
+    if (k >= 2 && after((posBall - posAgent).getDirection(), 1.0, 1, k).getDistanceTo(posBall) <=
+                      dReach)
+      return turnBodyToPoint(posBall, 1);
+  }
+
+  // Step 3: out of reach: towards where it crosses the goal line, in case.
+  double dY = 0.0;
+  if (!ball.crossesLineX(-FieldConstants::HALF_LENGTH, &dY)) return SoccerCommand(CMD_ILLEGAL);
+  return moveToPos(VecPosition(-FieldConstants::HALF_LENGTH, dY), SAVE_TURN_ANGLE, SAVE_BACK_DIST,
+                   false);
+}
+
+SoccerCommand Player::goalieGoesForBall() {
+  // A shot at the goal is met on its way in; any other ball is caught where
+  // the goalkeeper reaches it first.
+  SoccerCommand c = isShotAtOwnGoal() ? saveShot() : intercept(true);
+  if (c.isIllegal()) c = guardGoal();
+  return c;
+}
 
 ActionT Player::determineGoalieActionMode() {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
@@ -56,15 +201,16 @@ ActionT Player::determineGoalieActionMode() {
   // Rule 3: the ball is lost.
   if (WM->getConfidence(OBJECT_BALL) < PS->getBallConfThr()) return ACT_SEARCH_BALL;
 
-  // Rule 4: play, and the opponents' free and corner kicks.
+  // Rule 4: play, and the opponents' free and corner kicks: catch or clear
+  // the ball at hand; go for a shot at the goal, whoever is nearer, and for
+  // a ball he reaches before every opponent inside his area; otherwise guard
+  // the goal a few metres out on the ball's line.
   if (WM->getPlayMode() == PM_PLAY_ON || WM->isFreeKickThem() || WM->isCornerKickThem()) {
     if (WM->isBallCatchable()) return ACT_CATCH_BALL;
     if (WM->isBallKickable()) return ACT_KICK_BALL;
-    int iCycles = 0;
-    const VecPosition posIntercept = getInterceptionPointBall(&iCycles, true);
-    if (isKnownPosition(posIntercept) && WM->isInOwnPenaltyArea(posIntercept) &&
-        WM->getFastestInSetTo(OBJECT_SET_PLAYERS, OBJECT_BALL, &iCycles) ==
-            WM->getAgentObjectType())
+    // A ball an opponent has at his feet is no shot yet, whatever its way.
+    const bool bShot = isShotAtOwnGoal() && !WM->isBallKickableByOpponents();
+    if (WM->getPlayMode() == PM_PLAY_ON && (bShot || goalieReachesBallFirst()))
       return ACT_INTERCEPT_GOALIE;
     return ACT_DEFEND_GOAL;
   }
@@ -82,11 +228,14 @@ ActionT Player::determineGoalieActionMode() {
 
 SoccerCommand Player::determineGoalieActionWithBall() {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
-  // The clearance: a pass, else a kick towards the half-way line on the
+  // The clearance: a pass to a free teammate, else long and wide on the
   // agent's side.
   auto clear = [this, posAgent]() {
     SoccerCommand c = makeDirectPassIfNecessary(false);
-    if (c.isIllegal()) c = kickTo(VecPosition(0, 2.0 * posAgent.getY()), CLEAR_END_SPEED);
+    if (c.isIllegal()) {
+      const double dSide = posAgent.getY() < 0.0 ? -1.0 : 1.0;
+      c = kickTo(VecPosition(CLEAR_TARGET_X, dSide * CLEAR_TARGET_Y), CLEAR_END_SPEED);
+    }
     return c;
   };
 

@@ -210,6 +210,11 @@ public:
   // guarded at its own y, within the goal. Runs there forwards or backwards,
   // then moves along the line; CMD_ILLEGAL when in place.
   SoccerCommand defendGoalLine(double dDist, double dWidth) const;
+  // defendGoalLine's point: on the line `dDist` in front of the goal line
+  // (the ball's own x when the ball is nearer to the goal line than the
+  // agent), on the bisector of the angle under which the ball sees the goal,
+  // its y within `dWidth`/2 of the centre.
+  VecPosition getGoalGuardPoint(double dDist, double dWidth) const;
   // Keeps to the line through `pos` in direction `ang`: turns along it
   // (tilted by `angCorr` towards the line when more than `dDistThr` off it,
   // the way `iSign` gives) when the body is more than `angThr` off, else

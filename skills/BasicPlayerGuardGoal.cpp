@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -88,7 +87,7 @@ SoccerCommand BasicPlayer::defendGoalRect() const {
   return turnBodyToObject(OBJECT_BALL);
 }
 
-SoccerCommand BasicPlayer::defendGoalLine(double dDist, double dWidth) const {
+VecPosition BasicPlayer::getGoalGuardPoint(double dDist, double dWidth) const {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
   const VecPosition posBall = WM->getBallPos();
   const double dGoalLineX = -FieldConstants::HALF_LENGTH;
@@ -98,7 +97,7 @@ SoccerCommand BasicPlayer::defendGoalLine(double dDist, double dWidth) const {
   // guard line back to it.
   if (posAgent.getX() - posBall.getX() > 0.0)
     dDist = FieldConstants::HALF_LENGTH - std::fabs(posBall.getX());
-  std::cout << "dDist: " << dDist << '\n';
+  Log.log(LOG_GUARD, "guard line %f from the goal line", dDist);
 
   // Step 3 to 5: the point of the guard line (never behind the goal line)
   // on the bisector of the angle under which the ball sees the goal. A ball
@@ -118,10 +117,19 @@ SoccerCommand BasicPlayer::defendGoalLine(double dDist, double dWidth) const {
     posGuard = VecPosition(dGuardX, std::clamp(posBall.getY(), -dHalfGoal, dHalfGoal));
   }
 
-  // Step 6 and 7: within the width asked for.
-  const bool bInPenaltyArea = WM->isInOwnPenaltyArea(posBall);
+  // Step 6: within the width asked for.
   if (std::fabs(posGuard.getY()) > dWidth / 2.0)
     posGuard.setY(sign(posGuard.getY()) * dWidth / 2.0);
+  return posGuard;
+}
+
+SoccerCommand BasicPlayer::defendGoalLine(double dDist, double dWidth) const {
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  const VecPosition posBall = WM->getBallPos();
+  const VecPosition posGuard = getGoalGuardPoint(dDist, dWidth);
+
+  // Step 7: how close to the line is close enough.
+  const bool bInPenaltyArea = WM->isInOwnPenaltyArea(posBall);
   const double dTol = bInPenaltyArea ? LINE_TOL_IN_AREA : LINE_TOL_OUTSIDE;
 
   // Step 8 and 9: back to the line, or forward to it.

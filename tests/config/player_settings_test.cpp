@@ -40,6 +40,11 @@ const KeyText kDefaults[] = {
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
     {"compress_level", "-1"},
+    {"goalie_guard_dist_min", "1"},
+    {"goalie_guard_dist_max", "2.5"},
+    {"goalie_guard_dist_share", "0.1"},
+    {"goalie_step_out_margin", "1"},
+    {"goalie_shot_post_margin", "1"},
     {"directpass_params_file", "weights/directpass.data"},
     {"leadingpass_params_file", "weights/leadingpass.data"},
     {"shot_params_file", "weights/shot.data"},
@@ -51,8 +56,8 @@ TEST(PlayerSettings, SavesItsDefaultsInRegistrationOrder) {
   const std::string strFile = dir.file("player.conf");
   PlayerSettings ps;
   EXPECT_STREQ(ps.getClassName(), "PlayerSettings");
-  EXPECT_EQ(ps.getValuesTotal(), 29);
-  EXPECT_EQ(ps.getMaxValues(), 30);
+  EXPECT_EQ(ps.getValuesTotal(), static_cast<int>(std::size(kDefaults)));
+  EXPECT_EQ(ps.getMaxValues(), 64);
   ASSERT_TRUE(ps.saveValues(strFile.c_str(), ":", false));
   std::istringstream is(readFile(strFile));
   std::vector<std::string> lines;
@@ -95,6 +100,10 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"dribble_ang_thr", &PlayerSettings::getDribbleAngThr, 20.0},
       {"turn_with_ball_ang_thr", &PlayerSettings::getTurnWithBallAngThr, 45.0},
       {"turn_with_ball_freeze_thr", &PlayerSettings::getTurnWithBallFreezeThr, 0.2},
+      {"goalie_guard_dist_min", &PlayerSettings::getGoalieGuardDistMin, 1.0},
+      {"goalie_guard_dist_max", &PlayerSettings::getGoalieGuardDistMax, 2.5},
+      {"goalie_guard_dist_share", &PlayerSettings::getGoalieGuardDistShare, 0.1},
+      {"goalie_shot_post_margin", &PlayerSettings::getGoalieShotPostMargin, 1.0},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;
@@ -116,6 +125,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"cycles_catch_wait", &PlayerSettings::getCyclesCatchWait, 20},
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
+      {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
   };
   for (const IntGetter& c : cases) {
     PlayerSettings ps;

@@ -181,13 +181,49 @@ TEST(Dispatcher, ClearsABallTheOwnTeamPlayedLastInsteadOfCatchingIt) {
   EXPECT_EQ(f.queue.count(CMD_CATCH), 0);
 }
 
-TEST(Dispatcher, DefendsTheGoalOnItsRectangleLookingAtTheBall) {
-  DecisionFixture f(1);
-  f.placeAgent(VecPosition(-50, 0));
-  f.place(OBJECT_BALL, VecPosition(-20, 15));
-  f.player.performAction(ACT_DEFEND_GOAL);
-  EXPECT_TRUE(sameCommand(f.queue.primary(), f.player.defendGoalRect()));
-  EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1);
+// The goalkeeper guards the goal on the bisector of the ball's angle at the
+// goal, further out the further the ball (a tenth of its distance, from 1 to
+// 2.5 m), and faces the ball once there.
+TEST(Dispatcher, DefendsTheGoalOnItsGuardPointFacingTheBall) {
+  struct Distance {
+    VecPosition posBall;
+    double dGuardX;
+  };
+  const Distance distances[] = {{VecPosition(-30, 0), -52.5 + 2.25},
+                                {VecPosition(10, 0), -52.5 + 2.5},
+                                {VecPosition(-45, 0), -52.5 + 1.0}};
+  for (const Distance& d : distances) {
+    DecisionFixture f(1);
+    f.place(OBJECT_BALL, d.posBall);
+    EXPECT_NEAR(f.player.goalieGuardDistance() - 52.5, d.dGuardX, 1e-9) << d.posBall;
+  }
+
+  struct Case {
+    const char* name;
+    VecPosition posAgent;
+    double angBody;
+    CommandT expected;
+    double dPowerSign; // for a dash
+  };
+  // The ball straight in front of the goal: the guard point is (-50.25, 0).
+  const Case cases[] = {
+      {"on the point facing away: turn to the ball", VecPosition(-50.25, 0), 180.0, CMD_TURN, 0},
+      {"on the point facing the ball: nothing to do", VecPosition(-50.25, 0), 0.0, CMD_ILLEGAL, 0},
+      {"in front of it facing the field: back up", VecPosition(-47.5, 0), 0.0, CMD_DASH, -1},
+      {"far to the side: turn towards it", VecPosition(-50.25, 9), 0.0, CMD_TURN, 0},
+  };
+  for (const Case& c : cases) {
+    DecisionFixture f(1);
+    f.placeAgent(c.posAgent, c.angBody);
+    f.place(OBJECT_BALL, VecPosition(-30, 0));
+    f.player.performAction(ACT_DEFEND_GOAL);
+    const SoccerCommand primary = f.queue.primary();
+    EXPECT_EQ(primary.m_commandType, c.expected) << c.name;
+    if (c.expected == CMD_DASH) {
+      EXPECT_GT(primary.m_dPower * c.dPowerSign, 0.0) << c.name;
+    }
+    EXPECT_EQ(f.queue.count(CMD_TURNNECK), 1) << c.name;
+  }
 }
 
 // The penalty kicker of the left team, shooting at the right goal.

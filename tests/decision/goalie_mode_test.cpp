@@ -91,6 +91,46 @@ const GoalieCase kGoalieCases[] = {
        f.place(OBJECT_OPPONENT_9, VecPosition(-36.5, 2));
      },
      ACT_DEFEND_GOAL},
+    {"a shot at the goal with a defender nearer to it: go for it", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-30, -6), 0, VecPosition(-2.5, 0.5));
+       f.place(OBJECT_TEAMMATE_3, VecPosition(-33, -5.4));
+     },
+     ACT_INTERCEPT_GOALIE},
+    {"a cross wide of the post, to an opponent at the far end: guard the goal", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-30, -6), 0, VecPosition(-2.5, -1.0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-48, -14));
+     },
+     ACT_DEFEND_GOAL},
+    {"a shot too slow to reach the goal line: guard the goal", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-20, 0), 0, VecPosition(-1.5, 0));
+     },
+     ACT_DEFEND_GOAL},
+    {"a ball the goalkeeper reaches first, but outside his area: guard the goal", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-48, 0));
+       f.place(OBJECT_BALL, VecPosition(-25, 28), 0, VecPosition(-0.5, 0));
+     },
+     ACT_DEFEND_GOAL},
+    {"a loose ball in the area an opponent reaches a cycle sooner: guard", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-44, 12), 0, VecPosition(0, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-41, 17));
+     },
+     ACT_DEFEND_GOAL},
+    {"the same ball with the opponent further off: step out for it", PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-50, 0));
+       f.place(OBJECT_BALL, VecPosition(-44, 12), 0, VecPosition(0, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-30, 28));
+     },
+     ACT_INTERCEPT_GOALIE},
     {"ball far up the field: guard the goal", PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-48, 0));
@@ -161,7 +201,8 @@ TEST(GoalieWithBall, WaitsFacingTheHalfWayLineThenMovesThenKicks) {
     HoldingGoalie g(29);
     const SoccerCommand c = g.player.determineGoalieActionWithBall();
     EXPECT_EQ(c.m_commandType, CMD_KICK);
-    EXPECT_TRUE(sameCommand(c, g.player.kickTo(VecPosition(0, -8), 2.0)));
+    // No teammate to pass to: long and wide on his own side.
+    EXPECT_TRUE(sameCommand(c, g.player.kickTo(VecPosition(-5, -28), 2.0)));
   }
 }
 
@@ -192,13 +233,13 @@ TEST(GoalieWithBall, OwnGoalKickIsNoMoveCycle) {
   EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal());
 }
 
-TEST(GoalieWithBall, InPlayTheBallIsClearedTowardsTheHalfWayLine) {
+TEST(GoalieWithBall, InPlayTheBallIsClearedLongAndWide) {
   DecisionFixture f(1);
   f.placeAgent(VecPosition(-30, 6));
   f.place(OBJECT_BALL, VecPosition(-29.5, 6));
   const SoccerCommand c = f.player.determineGoalieActionWithBall();
   EXPECT_EQ(c.m_commandType, CMD_KICK);
-  EXPECT_TRUE(sameCommand(c, f.player.kickTo(VecPosition(0, 12), 2.0)));
+  EXPECT_TRUE(sameCommand(c, f.player.kickTo(VecPosition(-5, 28), 2.0)));
 }
 
 TEST(GoalieWithBall, NothingInOtherSetPieces) {
