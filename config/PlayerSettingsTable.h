@@ -36,6 +36,11 @@
   X(PLAIN, double, m_dGoalieGuardDistShare, GoalieGuardDistShare, "goalie_guard_dist_share", 0.1) \
   X(PLAIN, int, m_iGoalieStepOutMargin, GoalieStepOutMargin, "goalie_step_out_margin", 1) \
   X(PLAIN, double, m_dGoalieShotPostMargin, GoalieShotPostMargin, "goalie_shot_post_margin", 1.0) \
+  X(PLAIN, double, m_dPassMinRating, PassMinRating, "pass_min_rating", 0.7) \
+  X(PLAIN, double, m_dPassProgressWeight, PassProgressWeight, "pass_progress_weight", 0.5) \
+  X(PLAIN, double, m_dShotMaxDist, ShotMaxDist, "shot_max_dist", 25.0) \
+  X(PLAIN, double, m_dShotMinRating, ShotMinRating, "shot_min_rating", 0.8) \
+  X(PLAIN, double, m_dClearPressureDist, ClearPressureDist, "clear_pressure_dist", 6.0) \
   X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strShotParamsFile, ShotParamsFile, "shot_params_file", "weights/shot.data")

@@ -57,19 +57,38 @@ public:
   // goalkeeper (where the world model has it, however old).
   bool isShotOk(VecPosition posShot, double* dRating = nullptr);
 
-  // The kick of the first good pass (rated ok, above 0.6, receiver onside)
-  // to the teammates numbered 11 down to 2 known very reliably (with
-  // bForward, only those ahead of the ball); the receiver is announced with
-  // a say command queued at once. CMD_ILLEGAL, nothing said, when there is
-  // none.
+  // The kick of the pass of the best value among the teammates 2 to 11
+  // known very reliably (with bForward, only those ahead of the ball), onside
+  // and rated ok and at least "pass_min_rating", never into the own penalty
+  // area; the value is the rating plus "pass_progress_weight" times the
+  // share of half the field's length it takes the ball towards their goal.
+  // The receiver is announced with a say command queued at once. CMD_ILLEGAL,
+  // nothing said, when there is none.
   SoccerCommand makeDirectPassIfNecessary(bool bForward);
   SoccerCommand makeLeadingPassIfNecessary(bool bForward);
+  // The better of the best direct and the best leading pass.
+  SoccerCommand makeBestPass(bool bForward);
+  // The pass of an own set piece: direct, safe, to the receiver with the
+  // most room, never into the middle in front of the own goal.
+  SoccerCommand makeRestartPass();
 
 private:
   // Loads one network and reports, once, why it cannot serve its rating.
   static std::unique_ptr<MLP> loadNetwork(const char* strFile, int iInputs, const char* strWhat,
                                           bool* bUsable);
-  // The search of the pass makers; the receiver's pass or CMD_ILLEGAL.
+  enum class PassChoice { Play, Restart };
+  struct PassPlan {
+    ObjectT objReceiver = OBJECT_ILLEGAL;
+    VecPosition posTarget;
+    double dSpeed = 0.0;
+    double dRating = 0.0;
+    double dValue = 0.0;
+    bool bLeading = false;
+  };
+  // The search of the pass makers: the pass of the best value, if any.
+  bool findBestPass(PassChoice choice, bool bForward, bool bLeading, PassPlan* plan);
+  // Its kick, with the receiver announced.
+  SoccerCommand makePass(const PassPlan& plan);
   SoccerCommand makePassIfNecessary(bool bForward, bool bLeading);
   // Queues the say command that names the receiver of a pass.
   void announcePassTo(ObjectT objTeam);

@@ -1,18 +1,29 @@
-// The pass makers: the first good pass to a teammate, announced to the team.
+// The pass makers: every teammate rated, the pass of the best value made and
+// announced to the team.
 #include "decision/BasicPlayerAI.h"
 
 #include "config/PlayerSettings.h"
 #include "frame/Logger.h"
 #include "soccer/SoccerTypes.h"
+#include "world/FieldConstants.h"
 #include "world/WorldModel.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int LOG_DECISION = 100;
-// A pass made must rate clearly better than a coin toss.
-constexpr double MIN_PASS_RATING = 0.6;
 // Room for a team-talk text and its end.
 constexpr std::size_t SAY_BUFFER = 16;
+// A restart's pass prefers a receiver with room: this much value for every
+// metre to his nearest opponent, counted up to the cap.
+constexpr double RESTART_ROOM_VALUE = 0.02;
+constexpr double RESTART_ROOM_CAP = 15.0;
+// The middle in front of the own goal, where a restart is never played:
+// closer to the goal line than this, and within this of the centre line.
+constexpr double OWN_GOAL_FRONT_X = -FieldConstants::HALF_LENGTH + 27.5;
+constexpr double OWN_GOAL_FRONT_Y = 20.0;
 
 } // namespace
 
@@ -24,35 +35,82 @@ SoccerCommand BasicPlayerAI::makeLeadingPassIfNecessary(bool bForward) {
   return makePassIfNecessary(bForward, true);
 }
 
-SoccerCommand BasicPlayerAI::makePassIfNecessary(bool bForward, bool bLeading) {
-  // Step 1: the receiver, from number 11 down; the goalkeeper never is one,
-  // nor is the agent itself.
+bool BasicPlayerAI::findBestPass(PassChoice choice, bool bForward, bool bLeading, PassPlan* plan) {
   const VecPosition posBall = WM->getBallPos();
-  ObjectT objChosen = OBJECT_ILLEGAL;
-  VecPosition posPass;
-  double dSpeed = 0.0;
-  for (int iNr = 11; iNr >= 2 && objChosen == OBJECT_ILLEGAL; --iNr) {
+  const double dMinRating = PS->getPassMinRating();
+  const bool bRestart = choice == PassChoice::Restart;
+  bool bFound = false;
+  // Every teammate but the goalkeeper and the agent, known very reliably and
+  // onside, with the pass the network rates best for him.
+  for (int iNr = 2; iNr <= 11; ++iNr) {
     const ObjectT objTeam = SoccerTypes::getTeammateObjectFromIndex(iNr - 1);
     if (objTeam == WM->getAgentObjectType() || !WM->isConfidenceVeryGood(objTeam)) continue;
-    if (bForward && WM->getGlobalPosition(objTeam).getX() <= posBall.getX()) continue;
+    const VecPosition posTeam = WM->getGlobalPosition(objTeam);
+    if (bForward && posTeam.getX() <= posBall.getX()) continue;
+    if (!WM->isOnside(objTeam)) continue;
     double dRating = 0.0;
-    VecPosition posCand;
-    double dCandSpeed = 0.0;
-    const bool bOk = bLeading ? isLeadingPassOk(objTeam, &posCand, &dCandSpeed, &dRating)
-                              : isDirectPassOk(objTeam, &dCandSpeed, &dRating);
-    if (bOk && dRating > MIN_PASS_RATING && WM->isOnside(objTeam)) {
-      objChosen = objTeam;
-      posPass = bLeading ? posCand : WM->getGlobalPosition(objTeam);
-      dSpeed = bLeading ? PS->getPassEndSpeed() : dCandSpeed;
+    double dSpeed = 0.0;
+    VecPosition posTarget = posTeam;
+    const bool bOk = bLeading ? isLeadingPassOk(objTeam, &posTarget, &dSpeed, &dRating)
+                              : isDirectPassOk(objTeam, &dSpeed, &dRating);
+    if (!bOk || dRating < dMinRating) continue;
+    // Never into the own penalty area, and a restart never into the middle
+    // in front of the own goal.
+    if (WM->isInOwnPenaltyArea(posTarget)) continue;
+    if (bRestart && posTarget.getX() < OWN_GOAL_FRONT_X &&
+        std::fabs(posTarget.getY()) < OWN_GOAL_FRONT_Y)
+      continue;
+    // The value: how safe, and how far towards their goal it takes the
+    // ball; a restart values the receiver's room instead of the progress.
+    double dValue = dRating;
+    if (bRestart) {
+      double dRoom = RESTART_ROOM_CAP;
+      WM->getClosestInSetTo(OBJECT_SET_OPPONENTS, posTarget, &dRoom, PS->getPlayerConfThr());
+      dValue += RESTART_ROOM_VALUE * std::min(dRoom, RESTART_ROOM_CAP);
+    } else {
+      dValue += PS->getPassProgressWeight() * (posTarget.getX() - posBall.getX()) /
+                FieldConstants::HALF_LENGTH;
+    }
+    if (!bFound || dValue > plan->dValue) {
+      bFound = true;
+      plan->objReceiver = objTeam;
+      plan->posTarget = posTarget;
+      plan->dSpeed = bLeading ? PS->getPassEndSpeed() : dSpeed;
+      plan->dRating = dRating;
+      plan->dValue = dValue;
+      plan->bLeading = bLeading;
     }
   }
-  if (objChosen == OBJECT_ILLEGAL) return SoccerCommand(CMD_ILLEGAL);
+  return bFound;
+}
 
-  // Step 2: the kick, and the receiver told at once.
-  const SoccerCommand kick = kickTo(posPass, dSpeed);
-  announcePassTo(objChosen);
-  Log.log(LOG_DECISION, bLeading ? "make leading pass" : "make direct pass");
+SoccerCommand BasicPlayerAI::makePass(const PassPlan& plan) {
+  const SoccerCommand kick = kickTo(plan.posTarget, plan.dSpeed);
+  announcePassTo(plan.objReceiver);
+  Log.log(LOG_DECISION, "%s pass, rating %.2f, value %.2f", plan.bLeading ? "leading" : "direct",
+          plan.dRating, plan.dValue);
   return kick;
+}
+
+SoccerCommand BasicPlayerAI::makePassIfNecessary(bool bForward, bool bLeading) {
+  PassPlan plan;
+  if (!findBestPass(PassChoice::Play, bForward, bLeading, &plan)) return SoccerCommand(CMD_ILLEGAL);
+  return makePass(plan);
+}
+
+SoccerCommand BasicPlayerAI::makeBestPass(bool bForward) {
+  PassPlan direct;
+  PassPlan leading;
+  const bool bDirect = findBestPass(PassChoice::Play, bForward, false, &direct);
+  const bool bLeading = findBestPass(PassChoice::Play, bForward, true, &leading);
+  if (!bDirect && !bLeading) return SoccerCommand(CMD_ILLEGAL);
+  return makePass(bLeading && (!bDirect || leading.dValue > direct.dValue) ? leading : direct);
+}
+
+SoccerCommand BasicPlayerAI::makeRestartPass() {
+  PassPlan plan;
+  if (!findBestPass(PassChoice::Restart, false, false, &plan)) return SoccerCommand(CMD_ILLEGAL);
+  return makePass(plan);
 }
 
 void BasicPlayerAI::announcePassTo(ObjectT objTeam) {

@@ -130,6 +130,11 @@ public:
   // crosses the goal line; when none does, towards where it crosses.
   SoccerCommand saveShot() const;
 
+  // The way to dribble: of the directions from across the field to straight
+  // at their goal, the one worth most for its room from the opponents and
+  // for heading at their goal.
+  double chooseDribbleDirection() const;
+
   // The think time of the cycles played so far (update and decision).
   const ThinkTime& getThinkTime() const { return m_thinkTime; }
 
@@ -167,6 +172,10 @@ private:
   // The shot and dribble points at the opponents' goal, fixed on the first
   // decision with the ball from the goal width then in force.
   bool m_bGoalPointsSet = false;
+  // When the taker of an own restart began to look back for a receiver, and
+  // in which play mode.
+  Time m_timeRestartLook{-1, 0};
+  PlayModeT m_pmRestartLook = PM_ILLEGAL;
   VecPosition m_posGoalL, m_posGoalR, m_posDribbleL, m_posDribbleR;
 };
 

@@ -5,6 +5,8 @@
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "frame/Logger.h"
+#include "geometry/Angles.h"
+#include "geometry/Line.h"
 #include "world/WorldModel.h"
 
 #include <cmath>
@@ -15,19 +17,36 @@ constexpr double GOAL_LINE_X = 52.5;
 // Shot points and dribble targets as shares of the goal width off the centre.
 constexpr double SHOT_POINT_SHARE = 0.4;
 constexpr double DRIBBLE_POINT_SHARE = 1.0;
-// A shot is tried from nearer than this to the shot point, with a rating above
-// the threshold.
-constexpr double SHOT_MAX_DIST = 40.0;
-constexpr double SHOT_MIN_RATING = 0.8;
 // Near the goal the leading pass may go backwards too.
 constexpr double PASS_ANY_DIRECTION_DIST = 30.0;
-// An opponent this close is played past. The slow dribble (the ball 5 m
-// ahead rather than the close dribble's 4 m) is safe only with no opponent
-// this near, unless the agent is past him, and on a way that turns less
-// than this from straight up the field.
+// An opponent this close is played past, towards a point this far along
+// the way of the dribble. The slow dribble (the ball 5 m ahead rather than
+// the close dribble's 4 m) wants no opponent this near, the fast one (10 m)
+// none this near.
 constexpr double OUTPLAY_DIST = 2.0;
+constexpr double OUTPLAY_AIM_DIST = 20.0;
 constexpr double SLOW_DRIBBLE_OPP_DIST = 5.0;
-constexpr double SLOW_DRIBBLE_MAX_ANGLE = 30.0;
+constexpr double FAST_DRIBBLE_OPP_DIST = 10.0;
+// The dribble's way: directions every 15 degrees up to 90 to either side of
+// their goal, never backwards; each looks 10 m ahead within the field, and
+// is worth its room (the nearest opponent to it, up to 15 m) plus this much
+// for heading straight at their goal.
+constexpr int DRIBBLE_DIRECTIONS = 6;
+constexpr double DRIBBLE_DIRECTION_STEP = 15.0;
+constexpr double DRIBBLE_MAX_ANGLE = 90.0;
+constexpr double DRIBBLE_LOOK_AHEAD = 10.0;
+constexpr double DRIBBLE_FIELD_Y = 32.0;
+constexpr double DRIBBLE_ROOM_CAP = 15.0;
+constexpr double DRIBBLE_FORWARD_VALUE = 6.0;
+// The own third ends here; a ball cleared from it goes long and wide, to
+// this point on its side, arriving with this speed.
+constexpr double OWN_THIRD_X = -GOAL_LINE_X / 3.0;
+constexpr double WIDE_CLEAR_X = 0.0;
+constexpr double WIDE_CLEAR_Y = 30.0;
+constexpr double WIDE_CLEAR_END_SPEED = 1.0;
+// A restart's taker who finds no pass looks towards the own goal for this
+// many cycles before he plays the ball otherwise.
+constexpr int RESTART_LOOK_CYCLES = 10;
 
 } // namespace
 
@@ -48,68 +67,132 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   isShotOk(m_posGoalL, &dProbL);
   isShotOk(m_posGoalR, &dProbR);
 
-  // Step 2: the own set piece: face the goal, then pass or kick at it.
+  // Step 2: the own set piece: face the goal, then a safe pass to the
+  // teammate with the most room; without one, from the own third long and
+  // wide on the ball's side, elsewhere a leading pass or a kick at the goal.
   if (WM->isDeadBallUs()) {
     const SoccerCommand c =
         turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
     if (tired != TIREDNESS_GOOD) return c;
+    const SoccerCommand restart = makeRestartPass();
+    if (!restart.isIllegal()) return restart;
+    // The taker faces their goal and has not seen his teammates for a
+    // while: he looks back at them before he gives up on a pass.
+    if (m_timeRestartLook.getTime() < 0 || WM->getPlayMode() != m_pmRestartLook) {
+      m_timeRestartLook = WM->getCurrentTime();
+      m_pmRestartLook = WM->getPlayMode();
+    }
+    if (WM->getCurrentTime() - m_timeRestartLook < RESTART_LOOK_CYCLES)
+      return turnBodyToPoint(VecPosition(-GOAL_LINE_X, 0.0), 1);
+    if (posAgent.getX() < OWN_THIRD_X) {
+      const double dSide = WM->getBallPos().getY() < 0.0 ? -1.0 : 1.0;
+      return kickTo(VecPosition(WIDE_CLEAR_X, dSide * WIDE_CLEAR_Y), WIDE_CLEAR_END_SPEED);
+    }
     const SoccerCommand pass = makeLeadingPassIfNecessary(false);
     if (!pass.isIllegal()) return pass;
     return kickTo(m_posGoalL, SS->getBallSpeedMax());
   }
 
-  // Step 3: the shot, at the better corner.
-  if (m_posGoalL.getDistanceTo(posAgent) < SHOT_MAX_DIST &&
+  // Step 3: the shot, at the better corner, from close enough.
+  if (m_posGoalL.getDistanceTo(posAgent) < PS->getShotMaxDist() &&
       WM->isConfidenceGood(OBJECT_OPPONENT_GOALIE) &&
-      (dProbL > SHOT_MIN_RATING || dProbR > SHOT_MIN_RATING)) {
+      (dProbL > PS->getShotMinRating() || dProbR > PS->getShotMinRating())) {
     const VecPosition posShot = dProbL > dProbR ? m_posGoalL : m_posGoalR;
     Log.log(100, "kick ball");
     return kickTo(posShot, SS->getBallSpeedMax());
   }
 
-  // Step 4: the leading pass, forward only when far from the goal and fresh.
+  // Step 4: the pass of the best value, direct or leading, forward only
+  // when far from the goal and fresh.
   const bool bCloseOrTired =
       VecPosition(GOAL_LINE_X, 0).getDistanceTo(posAgent) < PASS_ANY_DIRECTION_DIST ||
       tired > TIREDNESS_AVERAGE;
-  const SoccerCommand pass = makeLeadingPassIfNecessary(!bCloseOrTired);
+  const SoccerCommand pass = makeBestPass(!bCloseOrTired);
   if (!pass.isIllegal()) return pass;
 
-  // Step 5: the nearer dribble point, and the nearest opponent known well.
-  const VecPosition posDribble =
-      m_posDribbleR.getDistanceTo(posAgent) < m_posDribbleL.getDistanceTo(posAgent) ? m_posDribbleR
-                                                                                    : m_posDribbleL;
+  // Step 5: the nearest opponent known well.
   double dDistOpp = 0.0;
   const ObjectT objOpp =
       WM->getClosestInSetTo(OBJECT_SET_OPPONENTS, posAgent, &dDistOpp, PS->getPlayerHighConfThr());
+  const bool bPressed = objOpp != OBJECT_ILLEGAL && dDistOpp < PS->getClearPressureDist();
 
-  // Step 6: an opponent close by is played past. When there is no way past
-  // it the rules below still move the ball: waiting would wait for as long as
-  // the opponent stands there.
+  // Step 6: pressed in the own third with no safe pass: long and wide on
+  // the ball's side, never across the own goal.
+  if (bPressed && posAgent.getX() < OWN_THIRD_X) {
+    const double dSide = WM->getBallPos().getY() < 0.0 ? -1.0 : 1.0;
+    Log.log(100, "clear long and wide");
+    return kickTo(VecPosition(WIDE_CLEAR_X, dSide * WIDE_CLEAR_Y), SS->getBallSpeedMax());
+  }
+
+  // Step 7: the way into the most room: of the directions from across the
+  // field to straight at their goal, the one that goes furthest forward
+  // with the most room from the opponents along it.
+  const double angDribble = chooseDribbleDirection();
+
+  // Step 8: an opponent close by is played past along that way; when there
+  // is no way past him the rules below still move the ball: waiting would
+  // wait for as long as the opponent stands there.
   if (objOpp != OBJECT_ILLEGAL && dDistOpp < OUTPLAY_DIST) {
-    const SoccerCommand c = outplayOpponent(objOpp, posDribble, nullptr);
+    const SoccerCommand c = outplayOpponent(
+        objOpp, posAgent + VecPosition(OUTPLAY_AIM_DIST, angDribble, POLAR), nullptr);
     if (!c.isIllegal()) {
       Log.log(100, "make outplay");
       return c;
     }
   }
 
-  // Step 7: too tired to dribble: a fast pass to the middle, level with the agent.
+  // Step 9: too tired to dribble: a fast pass to the middle, level with the agent.
   if (tired > TIREDNESS_AVERAGE) {
     const SoccerCommand c = directPass(VecPosition(posAgent.getX(), 0), PASS_FAST);
     Log.log(100, "I'm too tired to make a dribbling");
     return c;
   }
 
-  // Step 8: dribble: the slow dribble, which plays the ball a metre further
-  // ahead, when nobody is near and the way runs up the field; else the close
-  // dribble.
-  const double angDribble = (posDribble - posAgent).getDirection();
-  const bool bFree = objOpp == OBJECT_ILLEGAL || dDistOpp > SLOW_DRIBBLE_OPP_DIST ||
-                     posAgent.getX() > WM->getGlobalPosition(objOpp).getX();
-  const DribbleT d =
-      bFree && tired == TIREDNESS_GOOD && std::fabs(angDribble) < SLOW_DRIBBLE_MAX_ANGLE
-          ? DRIBBLE_SLOW
-          : DRIBBLE_WITHBALL;
-  Log.log(100, "make dribbling to goal");
+  // Step 10: dribble that way: the fast dribble (the ball 10 m ahead) with
+  // nobody near, the slow one (5 m) with room, else the close one (4 m).
+  const DribbleT d = !bPressed && tired == TIREDNESS_GOOD && dDistOpp > FAST_DRIBBLE_OPP_DIST
+                         ? DRIBBLE_FAST
+                     : dDistOpp > SLOW_DRIBBLE_OPP_DIST ? DRIBBLE_SLOW
+                                                        : DRIBBLE_WITHBALL;
+  Log.log(100, "make dribbling into room");
   return dribble(angDribble, d);
+}
+
+double Player::chooseDribbleDirection() const {
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  const double angGoal = (VecPosition(GOAL_LINE_X, 0.0) - posAgent).getDirection();
+  double angBest = angGoal;
+  double dBest = -1e9;
+  for (int i = -DRIBBLE_DIRECTIONS; i <= DRIBBLE_DIRECTIONS; ++i) {
+    const double ang = VecPosition::normalizeAngle(angGoal + i * DRIBBLE_DIRECTION_STEP);
+    // Forward only: never more than across the field.
+    if (std::fabs(ang) > DRIBBLE_MAX_ANGLE) continue;
+    const VecPosition posAhead = posAgent + VecPosition(DRIBBLE_LOOK_AHEAD, ang, POLAR);
+    if (std::fabs(posAhead.getY()) > DRIBBLE_FIELD_Y || posAhead.getX() > GOAL_LINE_X) continue;
+    // The room: the nearest opponent to the way ahead, up to the cap.
+    double dRoom = DRIBBLE_ROOM_CAP;
+    int iIndex = -1;
+    for (ObjectT o = WM->iterateObjectStart(iIndex, OBJECT_SET_OPPONENTS, PS->getPlayerConfThr());
+         o != OBJECT_ILLEGAL;
+         o = WM->iterateObjectNext(iIndex, OBJECT_SET_OPPONENTS, PS->getPlayerConfThr())) {
+      const VecPosition posOpp = WM->getGlobalPosition(o);
+      const VecPosition posOnWay = Line::makeLineFromTwoPoints(posAgent, posAhead)
+                                       .getPointOnLineClosestTo(posOpp);
+      const bool bBetween = (posOnWay - posAgent).getMagnitude() <= DRIBBLE_LOOK_AHEAD &&
+                            (posOnWay - posAgent).getX() * std::cos(Deg2Rad(ang)) +
+                                    (posOnWay - posAgent).getY() * std::sin(Deg2Rad(ang)) >=
+                                0.0;
+      const double d = bBetween ? posOpp.getDistanceTo(posOnWay)
+                                : std::min(posOpp.getDistanceTo(posAgent),
+                                           posOpp.getDistanceTo(posAhead));
+      dRoom = std::min(dRoom, d);
+    }
+    WM->iterateObjectDone(iIndex);
+    const double dValue = dRoom + DRIBBLE_FORWARD_VALUE * std::cos(Deg2Rad(ang - angGoal));
+    if (dValue > dBest) {
+      dBest = dValue;
+      angBest = ang;
+    }
+  }
+  return angBest;
 }

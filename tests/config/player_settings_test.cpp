@@ -45,6 +45,11 @@ const KeyText kDefaults[] = {
     {"goalie_guard_dist_share", "0.1"},
     {"goalie_step_out_margin", "1"},
     {"goalie_shot_post_margin", "1"},
+    {"pass_min_rating", "0.7"},
+    {"pass_progress_weight", "0.5"},
+    {"shot_max_dist", "25"},
+    {"shot_min_rating", "0.8"},
+    {"clear_pressure_dist", "6"},
     {"directpass_params_file", "weights/directpass.data"},
     {"leadingpass_params_file", "weights/leadingpass.data"},
     {"shot_params_file", "weights/shot.data"},
@@ -104,6 +109,11 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"goalie_guard_dist_max", &PlayerSettings::getGoalieGuardDistMax, 2.5},
       {"goalie_guard_dist_share", &PlayerSettings::getGoalieGuardDistShare, 0.1},
       {"goalie_shot_post_margin", &PlayerSettings::getGoalieShotPostMargin, 1.0},
+      {"pass_min_rating", &PlayerSettings::getPassMinRating, 0.7},
+      {"pass_progress_weight", &PlayerSettings::getPassProgressWeight, 0.5},
+      {"shot_max_dist", &PlayerSettings::getShotMaxDist, 25.0},
+      {"shot_min_rating", &PlayerSettings::getShotMinRating, 0.8},
+      {"clear_pressure_dist", &PlayerSettings::getClearPressureDist, 6.0},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;

@@ -316,7 +316,7 @@ struct PassMakerTest : RatingTest {
   }
 };
 
-TEST_F(PassMakerTest, TheFirstGoodReceiverFromNumberElevenIsPassedToAndAnnounced) {
+TEST_F(PassMakerTest, TheGoodReceiverIsPassedToAndAnnounced) {
   scene();
   BasicPlayerAI& r = build();
   const SoccerCommand com = r.makeDirectPassIfNecessary(true);
@@ -375,6 +375,88 @@ TEST_F(PassMakerTest, ALeadingPassKicksToItsPointWithThePassEndSpeed) {
   const SoccerCommand expected = r.kickTo(posPass, ps.getPassEndSpeed());
   EXPECT_EQ(com.m_dPower, expected.m_dPower);
   EXPECT_EQ(com.m_dAngle, expected.m_dAngle);
+}
+
+// Every receiver is rated and the best value wins, whatever his number: by
+// the rating alone, or with the progress towards their goal weighed in.
+TEST_F(PassMakerTest, TheBestValueWinsNotTheFirstNumberAbovePassMinRating) {
+  struct Case {
+    const char* name;
+    double dProgressWeight;
+    int iExpectedIndex;
+  } cases[] = {
+      // Number 4 (index 3) stands farther off every opponent's line than
+      // number 9 (index 8), who is further up the field.
+      {"by the rating", 0.0, 3},
+      {"with the progress weighed in", 2.0, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue.queued.clear();
+    ps.setPassProgressWeight(c.dProgressWeight);
+    placeKicker(VecPosition(0, 0));
+    place(SoccerTypes::getTeammateObjectFromIndex(3), VecPosition(-10, 20));
+    place(SoccerTypes::getTeammateObjectFromIndex(8), VecPosition(20, 8));
+    place(OBJECT_OPPONENT_2, VecPosition(8.67, 7.14)); // 3.5 m off the line to number 9
+    place(OBJECT_OPPONENT_5, VecPosition(35, -20));    // keeps number 9 onside
+    BasicPlayerAI& r = build();
+    ASSERT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_KICK);
+    EXPECT_EQ(announced(), SoccerTypes::getTeammateObjectFromIndex(c.iExpectedIndex));
+  }
+}
+
+TEST_F(PassMakerTest, ARatingBelowPassMinRatingIsNoPass) {
+  placeKicker(VecPosition(0, 0));
+  place(SoccerTypes::getTeammateObjectFromIndex(8), VecPosition(20, 0));
+  place(OBJECT_OPPONENT_2, VecPosition(10, 3.3)); // rated just above 0.5
+  place(OBJECT_OPPONENT_5, VecPosition(35, -20));
+  BasicPlayerAI& r = build();
+  double dSpeed = 0, dRating = 0;
+  ASSERT_TRUE(r.isDirectPassOk(SoccerTypes::getTeammateObjectFromIndex(8), &dSpeed, &dRating));
+  ps.setPassMinRating(dRating + 0.01);
+  EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_ILLEGAL);
+  ps.setPassMinRating(dRating - 0.01);
+  EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_KICK);
+}
+
+// A restart goes to the receiver with the most room, and from the own third
+// never into the middle in front of the own goal nor into the own area.
+TEST_F(PassMakerTest, ARestartPassGoesToRoomAndNeverAcrossTheOwnGoal) {
+  struct Case {
+    const char* name;
+    VecPosition kicker;
+    std::vector<VecPosition> mates; // numbers 2, 3, ...
+    std::vector<VecPosition> opponents;
+    int iExpectedIndex; // -1: no pass
+  } cases[] = {
+      {"kick-off: the midfielder with room, not the pressed forward", VecPosition(0, 0),
+       {VecPosition(-22, -13), VecPosition(-10, 17)},
+       {VecPosition(-6, 17), VecPosition(9, 0)}, 1},
+      {"goal kick: wide, not the free man in front of the goal", VecPosition(-47, -9),
+       {VecPosition(-36, 2), VecPosition(-30, -28)},
+       {VecPosition(0, 0)}, 2},
+      {"goal kick: only the middle or the area free: no pass", VecPosition(-47, -9),
+       {VecPosition(-36, 2), VecPosition(-45, 5)},
+       {VecPosition(0, 0)}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue.queued.clear();
+    placeKicker(c.kicker);
+    for (std::size_t i = 0; i < c.mates.size(); ++i)
+      place(SoccerTypes::getTeammateObjectFromIndex(static_cast<int>(i) + 1), c.mates[i]);
+    for (std::size_t i = 0; i < c.opponents.size(); ++i)
+      place(SoccerTypes::getOpponentObjectFromIndex(static_cast<int>(i)), c.opponents[i]);
+    BasicPlayerAI& r = build();
+    const SoccerCommand com = r.makeRestartPass();
+    if (c.iExpectedIndex < 0) {
+      EXPECT_EQ(com.m_commandType, CMD_ILLEGAL);
+      EXPECT_TRUE(queue.queued.empty());
+    } else {
+      ASSERT_EQ(com.m_commandType, CMD_KICK);
+      EXPECT_EQ(announced(), SoccerTypes::getTeammateObjectFromIndex(c.iExpectedIndex));
+    }
+  }
 }
 
 } // namespace

@@ -332,10 +332,8 @@ TEST(FieldWithBall, NoWayPastACloseOpponentStillMovesTheBall) {
   ASSERT_TRUE(f.player.outplayOpponent(OBJECT_OPPONENT_4, VecPosition(52.5, 14.02)).isIllegal());
   const SoccerCommand c = f.player.determinePlayerActionWithBall();
   EXPECT_FALSE(c.isIllegal());
-  // With the opponent behind, the quicker dribble.
-  EXPECT_TRUE(sameCommand(
-      c, f.player.dribble((VecPosition(52.5, 14.02) - f.wm.getAgentGlobalPosition()).getDirection(),
-                          DRIBBLE_SLOW)));
+  // The close dribble, the ball kept near with the opponent at his back.
+  EXPECT_TRUE(sameCommand(c, f.player.dribble(f.player.chooseDribbleDirection(), DRIBBLE_WITHBALL)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -28,10 +29,12 @@ TEST(FieldWithBall, ATiredTakerOfTheOwnSetPieceOnlyFacesTheGoal) {
   }
 }
 
-TEST(FieldWithBall, AFreshTakerKicksTheSetPieceAtOnce) {
+TEST(FieldWithBall, AFreshTakerWithSomebodyToPassToKicksTheSetPieceAtOnce) {
   DecisionFixture f(7);
   f.setPlayMode(PM_FREE_KICK_LEFT);
   withBall(f, VecPosition(0, 10), 90.0);
+  f.place(OBJECT_TEAMMATE_9, VecPosition(5, 25));
+  f.place(OBJECT_OPPONENT_4, VecPosition(20, -10));
   const SoccerCommand c = f.player.determinePlayerActionWithBall();
   EXPECT_EQ(c.m_commandType, CMD_KICK);
 }
@@ -44,32 +47,71 @@ TEST(FieldWithBall, TooTiredToDribbleItPassesToTheMiddle) {
   EXPECT_TRUE(sameCommand(c, f.player.directPass(VecPosition(-10, 0), PASS_FAST)));
 }
 
-TEST(FieldWithBall, DribblesToTheNearerSideOfTheGoal) {
-  struct Case {
-    VecPosition pos;
-    double dTargetY;
-  };
-  // A tie (y = 0) goes to the left point.
-  const Case cases[] = {{{-30, 10}, 14.02}, {{-30, -10}, -14.02}, {{-30, 0}, -14.02}};
-  for (const Case& k : cases) {
-    DecisionFixture f(7);
-    const double ang = (VecPosition(52.5, k.dTargetY) - k.pos).getDirection();
-    withBall(f, k.pos, ang);
+// The own kick-off: the taker, facing their goal, passes to a teammate with
+// room when he knows where they are; when he has not seen them for a while
+// he first turns to look at them rather than kick the ball forward blind.
+TEST(FieldWithBall, TheKickOffGoesToATeammateTheTakerFirstLooksFor) {
+  for (const int iAge : {0, 20}) {
+    DecisionFixture f(10);
+    f.setPlayMode(PM_KICK_OFF_LEFT);
+    withBall(f, VecPosition(-0.5, 0), 0.0);
+    f.place(OBJECT_TEAMMATE_7, VecPosition(-22, -13), iAge);
+    f.place(OBJECT_TEAMMATE_8, VecPosition(-24, 0), iAge);
+    f.place(OBJECT_TEAMMATE_6, VecPosition(-22, 13), iAge);
+    f.place(OBJECT_OPPONENT_9, VecPosition(9.2, 3));
+    f.place(OBJECT_OPPONENT_10, VecPosition(9.2, -3));
+    f.place(OBJECT_OPPONENT_11, VecPosition(12, 20));
     const SoccerCommand c = f.player.determinePlayerActionWithBall();
-    // Nobody about, fresh and the way nearly straight: the slow dribble, the
-    // ball 5 m ahead instead of the 4 m of the close one.
-    EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_SLOW))) << k.pos;
+    if (iAge == 0) {
+      ASSERT_EQ(c.m_commandType, CMD_KICK);
+      // Backwards, to one of the three.
+      EXPECT_GT(std::fabs(c.m_dAngle), 90.0) << c.m_dAngle;
+    } else {
+      EXPECT_TRUE(sameCommand(c, f.player.turnBodyToPoint(VecPosition(-52.5, 0), 1)));
+    }
   }
 }
 
-TEST(FieldWithBall, AnOpponentCloseAheadMakesTheDribbleCareful) {
-  DecisionFixture f(7);
-  const VecPosition pos(-30, 10);
-  const double ang = (VecPosition(52.5, 14.02) - pos).getDirection();
-  withBall(f, pos, ang);
-  f.place(OBJECT_OPPONENT_6, pos + VecPosition(4.0, ang + 60.0, POLAR));
-  const SoccerCommand c = f.player.determinePlayerActionWithBall();
-  EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_WITHBALL)));
+// With nobody about the ball goes straight at their goal with the fast
+// dribble, the ball 10 m ahead.
+TEST(FieldWithBall, WithNobodyAboutItDribblesFastAtTheGoal) {
+  for (const VecPosition pos : {VecPosition(-30, 10), VecPosition(-30, -10), VecPosition(5, 0)}) {
+    DecisionFixture f(7);
+    const double ang = (VecPosition(52.5, 0) - pos).getDirection();
+    withBall(f, pos, ang);
+    const SoccerCommand c = f.player.determinePlayerActionWithBall();
+    EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_FAST))) << pos;
+  }
+}
+
+// An opponent close ahead turns the dribble away from him, and the ball is
+// kept close.
+TEST(FieldWithBall, AnOpponentCloseAheadTurnsTheDribbleAwayAndKeepsItClose) {
+  for (const double dSide : {60.0, -60.0}) {
+    DecisionFixture f(7);
+    const VecPosition pos(-10, 0);
+    withBall(f, pos, 0.0);
+    f.place(OBJECT_OPPONENT_6, pos + VecPosition(4.0, dSide, POLAR));
+    const double ang = f.player.chooseDribbleDirection();
+    EXPECT_GT(std::fabs(VecPosition::normalizeAngle(ang - dSide)), 60.0) << dSide;
+    const SoccerCommand c = f.player.determinePlayerActionWithBall();
+    EXPECT_TRUE(sameCommand(c, f.player.dribble(ang, DRIBBLE_WITHBALL))) << dSide;
+  }
+}
+
+// Pressed in the own third with nobody to pass to: long and wide on the
+// ball's side, as fast as the ball goes.
+TEST(FieldWithBall, PressedInTheOwnThirdItClearsLongAndWide) {
+  for (const double dSideY : {-10.0, 10.0}) {
+    DecisionFixture f(3);
+    const VecPosition pos(-40, dSideY);
+    withBall(f, pos, 0.0);
+    f.place(OBJECT_OPPONENT_9, pos + VecPosition(3.0, 0.0));
+    const SoccerCommand c = f.player.determinePlayerActionWithBall();
+    EXPECT_TRUE(sameCommand(
+        c, f.player.kickTo(VecPosition(0, dSideY < 0 ? -30 : 30), f.ss.getBallSpeedMax())))
+        << dSideY;
+  }
 }
 
 // The shipped networks name their weight files relative to the project's
