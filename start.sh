@@ -9,12 +9,14 @@ set -u
 usage() {
   cat <<'USAGE'
 usage: start.sh [-H host] [-p port] [-t team] [-b player] [-f formations]
-                [-o logdir] [-n count] [-h]
+                [-c params] [-o logdir] [-n count] [-h]
   -H host        host of the soccer server (default localhost)
   -p port        port of the soccer server (default 6000)
   -t team        team name (default vorn)
   -b player      the player program (default build/player beside this script)
   -f formations  formation file (default formations.conf beside this script)
+  -c params      the players' parameter file ("name : value" lines, see the
+                 README); default: none, the built-in values
   -o logdir      folder for the players' log files (default logs/TEAM)
   -n count       start players 1 to count only (default 11)
   -h             this help
@@ -27,16 +29,18 @@ port=6000
 team=vorn
 player="$here/build/player"
 formations="$here/formations.conf"
+params=""
 logdir=""
 count=11
 
-while getopts ":H:p:t:b:f:o:n:h" opt; do
+while getopts ":H:p:t:b:f:c:o:n:h" opt; do
   case "$opt" in
     H) host="$OPTARG" ;;
     p) port="$OPTARG" ;;
     t) team="$OPTARG" ;;
     b) player="$OPTARG" ;;
     f) formations="$OPTARG" ;;
+    c) params="$OPTARG" ;;
     o) logdir="$OPTARG" ;;
     n) count="$OPTARG" ;;
     h) usage; exit 0 ;;
@@ -56,6 +60,10 @@ if [ ! -x "$player" ]; then
   echo "start.sh: no player program at $player (build it with ./run.sh)" >&2
   exit 1
 fi
+if [ -n "$params" ] && [ ! -r "$params" ]; then
+  echo "start.sh: cannot read the parameter file $params" >&2
+  exit 1
+fi
 [ -n "$logdir" ] || logdir="logs/$team"
 mkdir -p "$logdir" || exit 1
 
@@ -69,8 +77,13 @@ stop_all() {
 trap stop_all INT TERM
 
 for number in $(seq 1 "$count"); do
-  "$player" -h "$host" -port "$port" -t "$team" -n "$number" -f "$formations" \
-    > "$logdir/player$number.log" 2>&1 &
+  if [ -n "$params" ]; then
+    "$player" -h "$host" -port "$port" -t "$team" -n "$number" -f "$formations" -p "$params" \
+      > "$logdir/player$number.log" 2>&1 &
+  else
+    "$player" -h "$host" -port "$port" -t "$team" -n "$number" -f "$formations" \
+      > "$logdir/player$number.log" 2>&1 &
+  fi
   pids+=("$!")
 done
 echo "start.sh: team $team started ($count players) against $host:$port; logs in $logdir"

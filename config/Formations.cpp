@@ -14,6 +14,14 @@ namespace {
 // much, so the team does not crowd the touch line.
 constexpr double kSideAttractionY = 25.5;
 
+// The own penalty area. With the ball inside it, a player who keeps behind
+// the ball may go deeper than his smallest x, to just behind the ball, but
+// not closer to the goal line than kDeepestX.
+constexpr double kOwnPenaltyX = -36.0;
+constexpr double kPenaltyHalfWidth = 20.16;
+constexpr double kBehindBallInArea = 2.0;
+constexpr double kDeepestX = -50.0;
+
 // The slot itself, or the agent's own for -1; -1 (with a message) when it is out of range.
 int resolveSlot(const char* strFunction, int iSlot, int iOwnSlot) {
   if (iSlot == -1) return iOwnSlot;
@@ -110,10 +118,16 @@ VecPosition Formations::getStrategicPosition(int iSlot, const VecPosition& posBa
   if (std::fabs(pos.getY()) > kSideAttractionY)
     pos.setY(pos.getY() - 0.5 * info.getAttrY() * posBall.getY());
   if (info.getBehindBall() && posBall.getX() < pos.getX()) pos.setX(posBall.getX());
+  const bool bBallInOwnArea =
+      posBall.getX() < kOwnPenaltyX && std::fabs(posBall.getY()) < kPenaltyHalfWidth;
+  const double dMinX = bBallInOwnArea && info.getBehindBall()
+                           ? std::fmax(kDeepestX, std::fmin(info.getMinX(),
+                                                            posBall.getX() - kBehindBallInArea))
+                           : info.getMinX();
   if (pos.getX() > info.getMaxX())
     pos.setX(info.getMaxX());
-  else if (pos.getX() < info.getMinX())
-    pos.setX(info.getMinX());
+  else if (pos.getX() < dMinX)
+    pos.setX(dMinX);
   if (pos.getX() > dMaxX) pos.setX(dMaxX);
   return pos;
 }

@@ -36,8 +36,10 @@ public:
   // The strategic position of the slot (-1: the agent's own) in the current
   // formation: the home position attracted by the ball, kept at a distance
   // from the opponent when the team holds the ball, marking the opponent when
-  // it does not, and bounded in x, dMaxX last. posAgent is not used. An
-  // unknown position for a slot out of range.
+  // it does not, and bounded in x, dMaxX last; with the ball in the own
+  // penalty area a player who keeps behind the ball may go below his
+  // smallest x to 2 m behind the ball (not below x = -50). posAgent is not
+  // used. An unknown position for a slot out of range.
   VecPosition getStrategicPosition(int iSlot, const VecPosition& posBall,
                                    const VecPosition& posAgent, const VecPosition& posOpp,
                                    double dMaxX, TBallHolder holder) const;

@@ -41,6 +41,12 @@
   X(PLAIN, double, m_dShotMaxDist, ShotMaxDist, "shot_max_dist", 25.0) \
   X(PLAIN, double, m_dShotMinRating, ShotMinRating, "shot_min_rating", 0.8) \
   X(PLAIN, double, m_dClearPressureDist, ClearPressureDist, "clear_pressure_dist", 6.0) \
+  X(PLAIN, int, m_iKickOffLong, KickOffLong, "kick_off_long", 0) \
+  X(PLAIN, double, m_dTackleMinProbability, TackleMinProbability, "tackle_min_probability", 0.9) \
+  X(PLAIN, double, m_dPressBlockDist, PressBlockDist, "press_block_dist", 1.0) \
+  X(PLAIN, double, m_dMarkThreatDist, MarkThreatDist, "mark_threat_dist", 40.0) \
+  X(PLAIN, double, m_dMarkRadius, MarkRadius, "mark_radius", 15.0) \
+  X(PLAIN, double, m_dMarkCloseDist, MarkCloseDist, "mark_close_dist", 1.5) \
   X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strShotParamsFile, ShotParamsFile, "shot_params_file", "weights/shot.data")

@@ -18,7 +18,7 @@
 // given for either is replaced by the computed one at once.
 class ServerSettings : public GenericValues {
 public:
-  static constexpr int MAX_VALUES = 132;
+  static constexpr int MAX_VALUES = 134;
   static constexpr std::size_t LOG_FILE_SIZE = 257;
 
   ServerSettings();
@@ -33,6 +33,12 @@ public:
   // message) for a null name or one that does not fit. The derived values
   // have no setter: they are always the computed ones.
   SERVER_SETTINGS_TABLE(SETTINGS_ACCESSORS)
+
+  // A server that takes no negative dash power ("min_dash_power" 0, as from
+  // version 14 on) runs a player backwards with a dash in direction 180,
+  // at "back_dash_rate" of the forward push; an older one with a negative
+  // power, at the full push.
+  bool isBackDashByDirection() const { return getMinDashPower() >= 0.0; }
 
 private:
   void registerValues();

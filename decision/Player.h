@@ -130,6 +130,15 @@ public:
   // crosses the goal line; when none does, towards where it crosses.
   SoccerCommand saveShot() const;
 
+  // While the opponents have the ball, the point from which the agent marks
+  // the opponent the team's assignment gives him (see MarkAssignment):
+  // "mark_close_dist" from him on the bisector of his ways to the own goal
+  // and to the ball. False when the agent has no one to mark.
+  bool getMarkingPoint(VecPosition* pos) const;
+  // Where the agent plays this cycle without the ball: its marking point
+  // when it marks, else its strategic position.
+  VecPosition getPlayPosition() const;
+
   // The way to dribble: of the directions from across the field to straight
   // at their goal, the one worth most for its room from the opponents and
   // for heading at their goal.
@@ -150,6 +159,9 @@ private:
   void queueViewForPenalty(SoccerCommand com, bool bGoalie);
   // The tackle for the body direction and where the ball is.
   SoccerCommand chooseTackle() const;
+  // The run at an opponent who has the ball: to "press_block_dist" from the
+  // ball on its way to the own goal, then facing the ball.
+  SoccerCommand pressBallCarrier() const;
   // The shoot-out goalkeeper's move once their kick is taken, at the own goal
   // or, for one of the two goalkeepers, at the opponents'.
   SoccerCommand catchOrInterceptPenalty(bool bTheirGoal);

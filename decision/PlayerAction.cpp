@@ -17,6 +17,20 @@ constexpr double PENALTY_TARGET_Y = 6.5;
 constexpr double GOAL_LINE_X = 52.5;
 // The power of a slow run to the strategic position.
 constexpr double SLOW_MOVE_FACTOR = 0.5;
+// The presser counts as at his blocking point this close to it, and runs
+// backwards to it when it lies behind him this close.
+constexpr double PRESS_THERE_DIST = 0.7;
+constexpr double PRESS_BACK_DIST = 2.0;
+// The carrier is taken to run at most this fast; the presser at this pace,
+// looking this many cycles ahead, turning only for a way off by more than
+// this angle.
+constexpr double PRESS_CARRIER_SPEED_MAX = 1.0;
+constexpr double PRESS_RUN_SPEED = 0.9;
+constexpr int PRESS_LOOK_AHEAD = 30;
+constexpr double PRESS_TURN_ANGLE = 20.0;
+// Nearer to the own goal than the ball by this much, the presser is on the
+// goal side.
+constexpr double PRESS_GOAL_SIDE_MARGIN = 0.5;
 
 } // namespace
 
@@ -52,6 +66,34 @@ void Player::queueViewForPenalty(SoccerCommand com, bool bGoalie) {
 VecPosition Player::choosePenaltyTarget(int iSide) {
   const double y = WM->drawUniform() < 0.5 ? PENALTY_TARGET_Y : -PENALTY_TARGET_Y;
   return VecPosition(iSide * GOAL_LINE_X, y);
+}
+
+SoccerCommand Player::pressBallCarrier() const {
+  // Between the ball and the own goal, close to the ball: the carrier's way
+  // to goal runs into the presser, who tackles once the ball is in reach.
+  // The carrier moves on with the ball, so the presser runs to where the
+  // blocking point will be when he can be there.
+  const VecPosition posAgent = WM->getAgentGlobalPosition();
+  const VecPosition posBall = WM->getBallPos();
+  const VecPosition posGoal = WM->getPosOwnGoal();
+  // Already between the ball and the goal: straight at the ball, which the
+  // carrier pushes ahead of him, to play it away.
+  if (posAgent.getDistanceTo(posGoal) < posBall.getDistanceTo(posGoal) - PRESS_GOAL_SIDE_MARGIN)
+    return intercept(false);
+  VecPosition velCarrier = WM->getBallVelocity();
+  if (velCarrier.getMagnitude() > PRESS_CARRIER_SPEED_MAX)
+    velCarrier.setMagnitude(PRESS_CARRIER_SPEED_MAX);
+  VecPosition posBlock = posBall + (posGoal - posBall).setMagnitude(PS->getPressBlockDist());
+  for (int i = 0; i <= PRESS_LOOK_AHEAD; ++i) {
+    const VecPosition posBallThen = posBall + velCarrier * i;
+    const VecPosition posThen =
+        posBallThen + (posGoal - posBallThen).setMagnitude(PS->getPressBlockDist());
+    posBlock = posThen;
+    if (posAgent.getDistanceTo(posThen) <= PRESS_RUN_SPEED * i) break;
+  }
+  if (posAgent.getDistanceTo(posBlock) > PRESS_THERE_DIST)
+    return moveToPos(posBlock, PRESS_TURN_ANGLE, PRESS_BACK_DIST, false);
+  return turnBodyToObject(OBJECT_BALL);
 }
 
 SoccerCommand Player::chooseTackle() const {
@@ -113,7 +155,7 @@ void Player::performAction(ActionT mode) {
     break;
   }
   case ACT_INTERCEPT:
-    c = intercept(false);
+    c = !WM->isPenalty() && WM->isBallKickableByOpponents() ? pressBallCarrier() : intercept(false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_INTERCEPT));
     if (WM->isPenalty())
       queueViewForPenalty(c, bGoalie);
@@ -135,7 +177,8 @@ void Player::performAction(ActionT mode) {
     queueViewAndNeck(c, bGoalie);
     break;
   case ACT_MOVE_TO_STRATEGIC_POSITION:
-    c = moveToPos(WM->getStrategicPosition(-1), PS->getPlayerWhenToTurnAngle(), 0.0, false);
+    c = moveToPos(bGoalie ? WM->getStrategicPosition(-1) : getPlayPosition(),
+                  PS->getPlayerWhenToTurnAngle(), 0.0, false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_MOVE_TO_STRATEGIC_POSITION));
     if (WM->isPenalty())
       queueViewForPenalty(c, bGoalie);

@@ -6,6 +6,7 @@
 #include "config/ServerSettings.h"
 #include "frame/Logger.h"
 #include "geometry/Angles.h"
+#include "geometry/Circle.h"
 #include "geometry/Line.h"
 #include "world/WorldModel.h"
 
@@ -30,7 +31,8 @@ constexpr double FAST_DRIBBLE_OPP_DIST = 10.0;
 // The dribble's way: directions every 15 degrees up to 90 to either side of
 // their goal, never backwards; each looks 10 m ahead within the field, and
 // is worth its room (the nearest opponent to it, up to 15 m) plus this much
-// for heading straight at their goal.
+// for heading straight at their goal, and this much more for a way the body
+// already faces.
 constexpr int DRIBBLE_DIRECTIONS = 6;
 constexpr double DRIBBLE_DIRECTION_STEP = 15.0;
 constexpr double DRIBBLE_MAX_ANGLE = 90.0;
@@ -38,6 +40,7 @@ constexpr double DRIBBLE_LOOK_AHEAD = 10.0;
 constexpr double DRIBBLE_FIELD_Y = 32.0;
 constexpr double DRIBBLE_ROOM_CAP = 15.0;
 constexpr double DRIBBLE_FORWARD_VALUE = 6.0;
+constexpr double DRIBBLE_FACING_VALUE = 3.0;
 // The own third ends here; a ball cleared from it goes long and wide, to
 // this point on its side, arriving with this speed.
 constexpr double OWN_THIRD_X = -GOAL_LINE_X / 3.0;
@@ -47,6 +50,10 @@ constexpr double WIDE_CLEAR_END_SPEED = 1.0;
 // A restart's taker who finds no pass looks towards the own goal for this
 // many cycles before he plays the ball otherwise.
 constexpr int RESTART_LOOK_CYCLES = 10;
+// A kick-off played long goes to this point of their half, on the side with
+// fewer opponents.
+constexpr double KICK_OFF_LONG_X = 40.0;
+constexpr double KICK_OFF_LONG_Y = 25.0;
 
 } // namespace
 
@@ -74,6 +81,20 @@ SoccerCommand Player::determinePlayerActionWithBall() {
     const SoccerCommand c =
         turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
     if (tired != TIREDNESS_GOOD) return c;
+    // The coach may have the kick-off played long, into the corner of their
+    // half with fewer opponents, rather than kept with a short pass.
+    if (WM->isKickOffUs() && PS->getKickOffLong() != 0) {
+      const double dSide =
+          WM->getNrInSetInCircle(
+              OBJECT_SET_OPPONENTS,
+              Circle(VecPosition(KICK_OFF_LONG_X, -KICK_OFF_LONG_Y), KICK_OFF_LONG_Y)) <
+                  WM->getNrInSetInCircle(
+                      OBJECT_SET_OPPONENTS,
+                      Circle(VecPosition(KICK_OFF_LONG_X, KICK_OFF_LONG_Y), KICK_OFF_LONG_Y))
+              ? -1.0
+              : 1.0;
+      return kickTo(VecPosition(KICK_OFF_LONG_X, dSide * KICK_OFF_LONG_Y), SS->getBallSpeedMax());
+    }
     const SoccerCommand restart = makeRestartPass();
     if (!restart.isIllegal()) return restart;
     // The taker faces their goal and has not seen his teammates for a
@@ -176,19 +197,25 @@ double Player::chooseDribbleDirection() const {
          o != OBJECT_ILLEGAL;
          o = WM->iterateObjectNext(iIndex, OBJECT_SET_OPPONENTS, PS->getPlayerConfThr())) {
       const VecPosition posOpp = WM->getGlobalPosition(o);
-      const VecPosition posOnWay = Line::makeLineFromTwoPoints(posAgent, posAhead)
-                                       .getPointOnLineClosestTo(posOpp);
+      const VecPosition posOnWay =
+          Line::makeLineFromTwoPoints(posAgent, posAhead).getPointOnLineClosestTo(posOpp);
       const bool bBetween = (posOnWay - posAgent).getMagnitude() <= DRIBBLE_LOOK_AHEAD &&
                             (posOnWay - posAgent).getX() * std::cos(Deg2Rad(ang)) +
                                     (posOnWay - posAgent).getY() * std::sin(Deg2Rad(ang)) >=
                                 0.0;
-      const double d = bBetween ? posOpp.getDistanceTo(posOnWay)
-                                : std::min(posOpp.getDistanceTo(posAgent),
-                                           posOpp.getDistanceTo(posAhead));
+      const double d =
+          bBetween ? posOpp.getDistanceTo(posOnWay)
+                   : std::min(posOpp.getDistanceTo(posAgent), posOpp.getDistanceTo(posAhead));
       dRoom = std::min(dRoom, d);
     }
     WM->iterateObjectDone(iIndex);
-    const double dValue = dRoom + DRIBBLE_FORWARD_VALUE * std::cos(Deg2Rad(ang - angGoal));
+    // A way the body already faces needs no turn with the ball, which costs
+    // a cycle or more in which the opponents close in.
+    const bool bFacing =
+        std::fabs(VecPosition::normalizeAngle(ang - WM->getAgentGlobalBodyAngle())) <
+        PS->getDribbleAngThr();
+    const double dValue = dRoom + DRIBBLE_FORWARD_VALUE * std::cos(Deg2Rad(ang - angGoal)) +
+                          (bFacing ? DRIBBLE_FACING_VALUE : 0.0);
     if (dValue > dBest) {
       dBest = dValue;
       angBest = ang;

@@ -3,6 +3,8 @@
 
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
+#include "decision/MarkAssignment.h"
+#include "soccer/SoccerTypes.h"
 #include "frame/Logger.h"
 #include "world/WorldModel.h"
 
@@ -18,8 +20,14 @@ constexpr double PENALTY_PLACE_DIST = 0.5;
 // a tenth of its distance to the ball along the field.
 constexpr double STRATEGIC_SLACK = 1.5;
 constexpr double STRATEGIC_SLACK_PER_METRE = 0.1;
+// An opponent this close to the ball is on it.
+constexpr double CARRIER_DIST = 3.0;
 // A free kick this soon after the goalkeeper's catch is his.
 constexpr int KEEPERS_BALL_CYCLES = 200;
+// The opponents have the ball when one of them is the nearest player to it
+// within this; a marker is at his point within this.
+constexpr double CONTROL_RADIUS = 10.0;
+constexpr double MARK_THERE_DIST = 1.0;
 
 } // namespace
 
@@ -55,9 +63,9 @@ ActionT Player::determinePlayerActionMode() {
   if (WM->getConfidence(OBJECT_BALL) < PS->getBallConfThr()) return ACT_SEARCH_BALL;
   if (WM->isBallKickable()) return ACT_KICK_BALL;
 
-  const PlayerT type = m_formations->getPlayerType(-1);
-  if ((type == PT_DEFENDER_1 || type == PT_DEFENDER_2) && WM->isConfidenceVeryGood(OBJECT_BALL) &&
-      WM->isBallKickableByOpponents() && WM->isBallTackable())
+  // An opponent's ball within reach of a tackle likely to take it.
+  if (WM->isConfidenceVeryGood(OBJECT_BALL) && WM->isBallKickableByOpponents() &&
+      WM->getTackleSuccessProbability() >= PS->getTackleMinProbability())
     return ACT_TACKLE;
 
   // Going to the ball, and the room around the strategic position, need
@@ -75,6 +83,14 @@ ActionT Player::determinePlayerActionMode() {
     return ACT_INTERCEPT;
   }
 
+  // While they have the ball, the marker of a threatening opponent keeps
+  // close to his marking point.
+  VecPosition posMark;
+  if (bBallKnown && WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark)) {
+    if (posAgent.getDistanceTo(posMark) > MARK_THERE_DIST) return ACT_MOVE_TO_STRATEGIC_POSITION;
+    return ACT_TURN_BODY_TO_BALL;
+  }
+
   const VecPosition posStrat = WM->getStrategicPosition(-1);
   const double dAllowed =
       std::fabs(posAgent.getX() - WM->getBallPos().getX()) * STRATEGIC_SLACK_PER_METRE +
@@ -87,4 +103,54 @@ ActionT Player::determinePlayerActionMode() {
     return ACT_TURN_BODY_TO_BALL;
   }
   return ACT_TURN_BODY_TO_BALL;
+}
+
+bool Player::getMarkingPoint(VecPosition* pos) const {
+  // Step 1: the places of ours and who may mark: defenders and midfielders,
+  // but not the teammate who goes for the ball (he presses its carrier).
+  MarkSituation s;
+  const ObjectT objFastest = WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, nullptr);
+  for (int i = 0; i < MarkSituation::kPlayers; ++i) {
+    const PlayerT type = m_formations->getPlayerType(i);
+    s.oursPlace[i] = WM->getFormationPlace(i);
+    s.oursMarks[i] = isKnownPosition(s.oursPlace[i]) &&
+                     (type == PT_DEFENDER_1 || type == PT_DEFENDER_2 ||
+                      type == PT_MIDFIELDER_1 || type == PT_MIDFIELDER_2) &&
+                     SoccerTypes::getTeammateObjectFromIndex(i) != objFastest;
+  }
+  // Step 2: theirs, and the one nearest the ball, who is pressed.
+  const VecPosition posBall = WM->getBallPos();
+  double dCarrier = CARRIER_DIST;
+  for (int j = 0; j < MarkSituation::kPlayers; ++j) {
+    const ObjectT o = SoccerTypes::getOpponentObjectFromIndex(j);
+    s.theirsKnown[j] = WM->getConfidence(o) >= PS->getPlayerConfThr();
+    if (!s.theirsKnown[j]) continue;
+    s.theirs[j] = WM->getGlobalPosition(o);
+    if (s.theirs[j].getDistanceTo(posBall) < dCarrier) {
+      dCarrier = s.theirs[j].getDistanceTo(posBall);
+      s.carrier = j;
+    }
+  }
+  s.ownGoal = WM->getPosOwnGoal();
+  s.dThreatDist = PS->getMarkThreatDist();
+  s.dMarkRadius = PS->getMarkRadius();
+
+  // Step 3: the agent's own mark.
+  int markOf[MarkSituation::kPlayers];
+  assignMarks(s, markOf);
+  const int iMe = WM->getPlayerNumber() - 1;
+  if (iMe < 0 || iMe >= MarkSituation::kPlayers || markOf[iMe] < 0) return false;
+  const VecPosition posMark = getMarkingPosition(
+      SoccerTypes::getOpponentObjectFromIndex(markOf[iMe]), PS->getMarkCloseDist(), MARK_BISECTOR);
+  if (!isKnownPosition(posMark)) return false;
+  *pos = posMark;
+  return true;
+}
+
+VecPosition Player::getPlayPosition() const {
+  VecPosition posMark;
+  if (!WM->isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
+      WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark))
+    return posMark;
+  return WM->getStrategicPosition(-1);
 }

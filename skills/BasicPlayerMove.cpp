@@ -64,7 +64,8 @@ SoccerCommand BasicPlayer::adjustDashPowerForStamina(SoccerCommand com, ActionT 
 
   // Step 2: what the dash takes net of one cycle's recovery, and what can be
   // spent before the recovery starts to decay.
-  const double dCost = dPower > 0.0 ? dPower - dInc : -2.0 * dPower - dInc;
+  const double dBackCost = SS->isBackDashByDirection() ? 1.0 : 2.0;
+  const double dCost = dPower > 0.0 ? dPower - dInc : -dBackCost * dPower - dInc;
   const double dSpare = WM->getAgentStamina().getStamina() - SS->getRecoverDecThr() * dStaminaMax;
 
   // Step 3: an interception spends down to the threshold; other runs stop or
@@ -73,7 +74,7 @@ SoccerCommand BasicPlayer::adjustDashPowerForStamina(SoccerCommand com, ActionT 
   if (act == ACT_INTERCEPT || act == ACT_RESERVED_7) {
     if (dSpare < dCost) {
       dNew = dInc + dSpare;
-      if (dPower < 0.0) dNew *= -BACKWARD_COST_SHARE;
+      if (dPower < 0.0) dNew *= SS->isBackDashByDirection() ? -1.0 : -BACKWARD_COST_SHARE;
     }
   } else if (dSpare < STAMINA_STOP_SHARE * dStaminaMax) {
     dNew = 0.0;

@@ -112,7 +112,12 @@ bool SoccerCommand::makeDashCommand(char* strText) {
   const int iMax = m_serverSettings->getMaxPower();
   int iPower = 0;
   if (isWithin(m_dPower, iMin, iMax) && cutToInt(m_dPower, &iPower)) {
-    std::snprintf(strText, TEXT, "(dash %d)", iPower);
+    // A server that takes no negative power runs the player backwards with
+    // the dash's direction.
+    if (iPower < 0 && m_serverSettings->isBackDashByDirection())
+      std::snprintf(strText, TEXT, "(dash %d 180)", -iPower);
+    else
+      std::snprintf(strText, TEXT, "(dash %d)", iPower);
     return true;
   }
   std::fprintf(stderr, "(SoccerCommand::makeDashCommand) power %s out of bounds (%d,%d)\n",

@@ -454,6 +454,10 @@ public:
   bool isBallControlledByTeammates(double dRadius) const;
   bool isBallControlledByOpponents(double dRadius) const;
   bool isBallTackable() const;
+  // The chance that a tackle now takes the ball, as the server decides it
+  // from where the ball lies relative to the body (0 while the last tackle
+  // still freezes the agent).
+  double getTackleSuccessProbability() const;
   bool isBallCatchable() const;
   bool isBallInOurPossesion() const;
   bool isBallInOwnPenaltyArea() const;
@@ -487,6 +491,10 @@ public:
                                       bool bWithPenalty = true) const;
   // The place of a formation slot (-1: the agent's own) for the ball and the
   // play mode, the fixed places during a penalty shoot-out included.
+  // The place of a slot (-1: the agent's) in the formation for the ball and
+  // the play mode, as the whole team sees it: without keeping away from or
+  // marking the opponent nearest to the agent.
+  VecPosition getFormationPlace(int iPlayer) const;
   VecPosition getStrategicPosition(int iPlayer = -1) const;
 
   // --- output (WorldModelShow.cpp) ------------------------------------------------

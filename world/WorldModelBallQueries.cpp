@@ -4,6 +4,7 @@
 
 #include "world/FieldConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,21 @@ bool WorldModel::isBallTackable() const {
   posBall.globalToRelative(getAgentGlobalPosition(), getAgentGlobalBodyAngle());
   return posBall.getX() > -dBack && posBall.getX() < dFront &&
          std::fabs(posBall.getY()) < dHalfWidth;
+}
+
+double WorldModel::getTackleSuccessProbability() const {
+  const ServerSettings& ss = *m_serverSettings;
+  if (getTimeSinceLastTackle() <= ss.getTackleCycles()) return 0.0;
+  // The server's chance of failing: (x / reach)^e + (y / width)^e with the
+  // ball in the body's frame, the reach ahead or behind the body.
+  VecPosition posBall = getBallPos();
+  posBall.globalToRelative(getAgentGlobalPosition(), getAgentGlobalBodyAngle());
+  const double dReach = posBall.getX() > 0.0 ? ss.getTackleDist() : ss.getTackleBackDist();
+  if (dReach <= 0.0 || ss.getTackleWidth() <= 0.0) return 0.0;
+  const double dExp = ss.getTackleExponent();
+  const double dFail = std::pow(std::fabs(posBall.getX()) / dReach, dExp) +
+                       std::pow(std::fabs(posBall.getY()) / ss.getTackleWidth(), dExp);
+  return std::max(0.0, 1.0 - dFail);
 }
 
 bool WorldModel::isBallCatchable() const {

@@ -86,7 +86,8 @@ void WorldModel::predictStateAfterDash(double dPower, VecPosition* pos, VecPosit
   if (pos == nullptr || vel == nullptr) return;
   const ServerSettings& ss = *m_serverSettings;
   const double dEffort = sta != nullptr ? sta->getEffort() : 1.0;
-  const double dAccel = dPower * ss.getDashPowerRate() * dEffort;
+  double dAccel = dPower * ss.getDashPowerRate() * dEffort;
+  if (dPower < 0.0 && ss.isBackDashByDirection()) dAccel *= ss.getBackDashRate();
   // A backward dash pushes opposite to the body.
   if (dAccel > 0.0)
     *vel += VecPosition(dAccel, dDir, POLAR);
@@ -118,8 +119,9 @@ void WorldModel::predictStaminaAfterDash(double dPower, Stamina* sta) const {
   double dEffort = sta->getEffort();
   double dRecovery = sta->getRecovery();
 
-  // A backward dash costs double.
-  dStamina -= dPower > 0.0 ? dPower : 2.0 * std::fabs(dPower);
+  // A backward dash costs double, unless the server runs it by direction.
+  const double dBackCost = ss.isBackDashByDirection() ? 1.0 : 2.0;
+  dStamina -= dPower > 0.0 ? dPower : dBackCost * std::fabs(dPower);
   if (dStamina < 0.0) dStamina = 0.0;
   // As in the server, one step may take recovery or effort below their
   // minimum.

@@ -104,6 +104,13 @@ TBallHolder strategicHolder(const WorldModel& wm, VecPosition* posOpp) {
 
 } // namespace
 
+VecPosition WorldModel::getFormationPlace(int iPlayer) const {
+  if (isPenalty()) return penaltyPosition(*this, iPlayer);
+  return m_formations->getStrategicPosition(iPlayer, strategicBallPos(*this),
+                                            getAgentGlobalPosition(), VecPosition(0.0, 0.0),
+                                            strategicMaxX(*this), BH_NONE);
+}
+
 VecPosition WorldModel::getStrategicPosition(int iPlayer) const {
   if (isPenalty()) return penaltyPosition(*this, iPlayer);
   VecPosition posOpp;

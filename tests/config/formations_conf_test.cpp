@@ -59,4 +59,27 @@ TEST(TeamFormationFile, ThePlayFormationKeepsEveryoneOnTheField) {
   }
 }
 
+// The back four (slots 1 to 4) move with the ball, 10 to 12 m behind it,
+// and wait in front of the own penalty area until the ball is inside it.
+TEST(TeamFormationFile, TheBackFourFollowTheBallAndHoldTheFrontOfTheArea) {
+  Formations f(kTeamFile.c_str(), FT_PLAY, 0);
+  for (double dBallX : {-20.0, -10.0, 0.0}) {
+    for (int iSlot = 1; iSlot <= 4; ++iSlot) {
+      const VecPosition pos = f.getStrategicPosition(iSlot, VecPosition(dBallX, 0), VecPosition(),
+                                                     VecPosition(0, 0), 52.5, BH_NONE);
+      EXPECT_GE(dBallX - pos.getX(), 10.0) << "slot " << iSlot << " ball x " << dBallX;
+      EXPECT_LE(dBallX - pos.getX(), 12.0) << "slot " << iSlot << " ball x " << dBallX;
+    }
+  }
+  for (int iSlot = 1; iSlot <= 4; ++iSlot) {
+    const VecPosition outside = f.getStrategicPosition(iSlot, VecPosition(-30, 0), VecPosition(),
+                                                       VecPosition(0, 0), 52.5, BH_NONE);
+    EXPECT_DOUBLE_EQ(outside.getX(), -36.0) << "slot " << iSlot;
+    const VecPosition inside = f.getStrategicPosition(iSlot, VecPosition(-44, 0), VecPosition(),
+                                                      VecPosition(0, 0), 52.5, BH_NONE);
+    EXPECT_LE(inside.getX(), -44.0) << "slot " << iSlot;
+    EXPECT_GE(inside.getX(), -46.0) << "slot " << iSlot;
+  }
+}
+
 } // namespace

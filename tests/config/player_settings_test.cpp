@@ -50,6 +50,12 @@ const KeyText kDefaults[] = {
     {"shot_max_dist", "25"},
     {"shot_min_rating", "0.8"},
     {"clear_pressure_dist", "6"},
+    {"kick_off_long", "0"},
+    {"tackle_min_probability", "0.9"},
+    {"press_block_dist", "1"},
+    {"mark_threat_dist", "40"},
+    {"mark_radius", "15"},
+    {"mark_close_dist", "1.5"},
     {"directpass_params_file", "weights/directpass.data"},
     {"leadingpass_params_file", "weights/leadingpass.data"},
     {"shot_params_file", "weights/shot.data"},
@@ -114,6 +120,11 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"shot_max_dist", &PlayerSettings::getShotMaxDist, 25.0},
       {"shot_min_rating", &PlayerSettings::getShotMinRating, 0.8},
       {"clear_pressure_dist", &PlayerSettings::getClearPressureDist, 6.0},
+      {"tackle_min_probability", &PlayerSettings::getTackleMinProbability, 0.9},
+      {"press_block_dist", &PlayerSettings::getPressBlockDist, 1.0},
+      {"mark_threat_dist", &PlayerSettings::getMarkThreatDist, 40.0},
+      {"mark_radius", &PlayerSettings::getMarkRadius, 15.0},
+      {"mark_close_dist", &PlayerSettings::getMarkCloseDist, 1.5},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;
@@ -136,6 +147,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
+      {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
   };
   for (const IntGetter& c : cases) {
     PlayerSettings ps;

@@ -146,6 +146,8 @@ const KeyText kDefaults[] = {
     {"slow_down_factor", "1"},
     {"visible_distance", "3"},
     {"extra_stamina", "0"},
+    {"min_dash_power", "-100"},
+    {"back_dash_rate", "1"},
     {"dMaximalKickDist", "1.085"},
     {"dMaximalFeelDist", "3.385"},
 };
@@ -161,8 +163,8 @@ std::vector<std::string> linesOf(const std::string& strText) {
 TEST(ServerSettings, RegistersEveryKeyInOrderWithItsDefault) {
   ServerSettings ss;
   EXPECT_STREQ(ss.getClassName(), "ServerSettings");
-  EXPECT_EQ(ss.getValuesTotal(), 132);
-  EXPECT_EQ(ss.getMaxValues(), 132);
+  EXPECT_EQ(ss.getValuesTotal(), 134);
+  EXPECT_EQ(ss.getMaxValues(), 134);
   std::ostringstream os;
   ss.show(os, ":");
   const std::vector<std::string> lines = linesOf(os.str());
@@ -241,6 +243,8 @@ TEST(ServerSettings, DoubleGettersFollowTheirKeys) {
       {"visible_distance", &ServerSettings::getVisibleDistance, 3.0},
       {"effort_max", &ServerSettings::getEffortMax, 1.0},
       {"extra_stamina", &ServerSettings::getExtraStamina, 0.0},
+      {"min_dash_power", &ServerSettings::getMinDashPower, -100.0},
+      {"back_dash_rate", &ServerSettings::getBackDashRate, 1.0},
       {"offside_kick_margin", &ServerSettings::getOffsideKickMargin, 9.15},
       {"new_stamina_inc_max_delta_factor", &ServerSettings::getNewStaminaIncMaxDeltaFactor,
        -100000.0},
@@ -401,9 +405,9 @@ TEST(ServerSettings, SavingWritesEveryKeyAndReadsBack) {
   ServerSettings saved;
   ASSERT_TRUE(saved.saveValues(strFile.c_str(), ":", false));
   const std::vector<std::string> lines = linesOf(readFile(strFile));
-  ASSERT_EQ(lines.size(), 132u);
-  EXPECT_EQ(lines[130], "dMaximalKickDist:1.085");
-  EXPECT_EQ(lines[131], "dMaximalFeelDist:3.385");
+  ASSERT_EQ(lines.size(), 134u);
+  EXPECT_EQ(lines[132], "dMaximalKickDist:1.085");
+  EXPECT_EQ(lines[133], "dMaximalFeelDist:3.385");
 
   // Values that need all their digits, and every kind, survive the trip.
   EXPECT_TRUE(saved.setValue("kickable_margin", "0.70000000000000007"));

@@ -8,6 +8,25 @@
 
 namespace {
 
+// The shipped networks name their weight files relative to the project's
+// folder, where the player runs: fixtures that rate passes or shots are
+// built there.
+struct InProjectFolder {
+  InProjectFolder() : m_old(std::filesystem::current_path()) {
+    std::filesystem::current_path(PROJECT_ROOT_DIR);
+  }
+  ~InProjectFolder() { std::filesystem::current_path(m_old); }
+  std::filesystem::path m_old;
+};
+
+struct RatingFixture : InProjectFolder, DecisionFixture {
+  explicit RatingFixture(int iNumber) : DecisionFixture(iNumber) {}
+};
+
+struct ShotFixture : RatingFixture {
+  ShotFixture() : RatingFixture(10) {}
+};
+
 // The agent at `pos` with the ball at its feet.
 void withBall(DecisionFixture& f, VecPosition pos, double angBody = 0.0) {
   f.placeAgent(pos, angBody);
@@ -30,7 +49,7 @@ TEST(FieldWithBall, ATiredTakerOfTheOwnSetPieceOnlyFacesTheGoal) {
 }
 
 TEST(FieldWithBall, AFreshTakerWithSomebodyToPassToKicksTheSetPieceAtOnce) {
-  DecisionFixture f(7);
+  RatingFixture f(7);
   f.setPlayMode(PM_FREE_KICK_LEFT);
   withBall(f, VecPosition(0, 10), 90.0);
   f.place(OBJECT_TEAMMATE_9, VecPosition(5, 25));
@@ -52,7 +71,7 @@ TEST(FieldWithBall, TooTiredToDribbleItPassesToTheMiddle) {
 // he first turns to look at them rather than kick the ball forward blind.
 TEST(FieldWithBall, TheKickOffGoesToATeammateTheTakerFirstLooksFor) {
   for (const int iAge : {0, 20}) {
-    DecisionFixture f(10);
+    RatingFixture f(10);
     f.setPlayMode(PM_KICK_OFF_LEFT);
     withBall(f, VecPosition(-0.5, 0), 0.0);
     f.place(OBJECT_TEAMMATE_7, VecPosition(-22, -13), iAge);
@@ -69,6 +88,24 @@ TEST(FieldWithBall, TheKickOffGoesToATeammateTheTakerFirstLooksFor) {
     } else {
       EXPECT_TRUE(sameCommand(c, f.player.turnBodyToPoint(VecPosition(-52.5, 0), 1)));
     }
+  }
+}
+
+// With "kick_off_long" the kick-off goes long into the corner of their
+// half with fewer opponents.
+TEST(FieldWithBall, AKickOffPlayedLongGoesToTheEmptierCornerOfTheirHalf) {
+  for (const double dCrowdedY : {25.0, -25.0}) {
+    DecisionFixture f(10);
+    f.ps.setKickOffLong(1);
+    f.setPlayMode(PM_KICK_OFF_LEFT);
+    withBall(f, VecPosition(-0.5, 0), 0.0);
+    f.place(OBJECT_TEAMMATE_8, VecPosition(-24, 0));
+    f.place(OBJECT_OPPONENT_7, VecPosition(38, dCrowdedY));
+    f.place(OBJECT_OPPONENT_8, VecPosition(33, dCrowdedY - 5));
+    f.place(OBJECT_OPPONENT_9, VecPosition(35, -dCrowdedY));
+    const SoccerCommand c = f.player.determinePlayerActionWithBall();
+    EXPECT_TRUE(sameCommand(c, f.player.kickTo(VecPosition(40, -dCrowdedY), f.ss.getBallSpeedMax())))
+        << dCrowdedY;
   }
 }
 
@@ -113,20 +150,6 @@ TEST(FieldWithBall, PressedInTheOwnThirdItClearsLongAndWide) {
         << dSideY;
   }
 }
-
-// The shipped networks name their weight files relative to the project's
-// folder, where the player runs: the fixture is built there.
-struct InProjectFolder {
-  InProjectFolder() : m_old(std::filesystem::current_path()) {
-    std::filesystem::current_path(PROJECT_ROOT_DIR);
-  }
-  ~InProjectFolder() { std::filesystem::current_path(m_old); }
-  std::filesystem::path m_old;
-};
-
-struct ShotFixture : InProjectFolder, DecisionFixture {
-  ShotFixture() : DecisionFixture(10) {}
-};
 
 TEST(FieldWithBall, ShootsAtTheCornerTheGoalkeeperLeavesOpen) {
   struct Case {

@@ -101,26 +101,33 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_BALL, VecPosition(0.5, 0));
      },
      ACT_KICK_BALL},
-    {"defender, an opponent has the ball within reach of a tackle: tackle", 3, PM_PLAY_ON,
+    {"defender, an opponent's ball 1.2 m ahead (95 % likely): tackle", 3, PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-30, 0));
-       f.place(OBJECT_BALL, VecPosition(-28.5, 0));
-       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.8, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.3, 0));
      },
      ACT_TACKLE},
-    {"midfielder in the same scene never tackles", 7, PM_PLAY_ON,
+    {"midfielder in the same scene tackles too", 7, PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-30, 0));
-       f.place(OBJECT_BALL, VecPosition(-28.5, 0));
-       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.8, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.3, 0));
+     },
+     ACT_TACKLE},
+    {"the ball at the edge of reach (47 % likely): no tackle, go for it", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.2, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-27.7, 0));
      },
      ACT_INTERCEPT},
     {"defender, the ball seen nine cycles ago: good enough to play, too old to tackle", 3,
      PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-30, 0));
-       f.place(OBJECT_BALL, VecPosition(-28.5, 0), 9);
-       f.place(OBJECT_OPPONENT_9, VecPosition(-28.0, 0));
+       f.place(OBJECT_BALL, VecPosition(-28.8, 0), 9);
+       f.place(OBJECT_OPPONENT_9, VecPosition(-28.3, 0));
      },
      ACT_INTERCEPT},
     {"fastest teammate to the ball: intercept", 7, PM_PLAY_ON,
@@ -171,9 +178,9 @@ const FieldCase kFieldCases[] = {
      ACT_MOVE_TO_STRATEGIC_POSITION},
     {"3 m off the place with the ball 20 m away along x: close enough", 7, PM_PLAY_ON,
      [](DecisionFixture& f) {
-       ballWithTeammate(f, VecPosition(20, 0));
-       const VecPosition posStrat = f.wm.getStrategicPosition(-1);
-       ballWithTeammate(f, VecPosition(posStrat.getX() + 20, 25));
+       // The ball 20 m beyond the largest x of a central midfielder (30).
+       ballWithTeammate(f, VecPosition(50, 25));
+       ASSERT_DOUBLE_EQ(f.wm.getStrategicPosition(-1).getX(), 30.0);
        f.placeAgent(f.wm.getStrategicPosition(-1) + VecPosition(0, 3));
      },
      ACT_TURN_BODY_TO_BALL},

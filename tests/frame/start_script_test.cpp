@@ -38,6 +38,10 @@ TEST(StartScript, RefusesWhatItCannotStart) {
   const ScriptRun binary = run(PROJECT_ROOT_DIR "/start.sh -b /nonexistent/player");
   EXPECT_EQ(binary.status, 1);
   EXPECT_NE(binary.output.find("no player program"), std::string::npos);
+  const ScriptRun params = run(PROJECT_ROOT_DIR "/start.sh -b /bin/true -c /nonexistent/player.conf");
+  EXPECT_EQ(params.status, 1);
+  EXPECT_NE(params.output.find("cannot read the parameter file"), std::string::npos)
+      << params.output;
 }
 
 } // namespace

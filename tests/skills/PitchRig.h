@@ -91,6 +91,9 @@ public:
     m_sim.world().ball.vel = pitch::Vec2(vx, vy);
     m_sim.world().ball.accel = pitch::Vec2();
   }
+  // Sets the ball's velocity where it lies, keeping the acceleration of any
+  // kick the pitch has taken for the next step.
+  void pushBall(double vx, double vy) { m_sim.world().ball.vel = pitch::Vec2(vx, vy); }
   void refillStamina() {
     pitch::PlayerState& p = truthAgent();
     pitch::Stamina::fullRecovery(p.energy, m_sim.types().at(p.type));
@@ -126,6 +129,8 @@ public:
   }
 
   pitch::PlayerState& truthAgent() { return m_sim.world().players[m_iSlot]; }
+  // Any player of the pitch by its slot (a standing player's, say, to move it).
+  pitch::PlayerState& truthPlayer(int iSlot) { return m_sim.world().players[iSlot]; }
   const pitch::BallState& truthBall() const { return m_sim.world().ball; }
   pitch::PlayMode truthMode() const { return m_sim.world().mode; }
   // The pitch's clock: the cycle of the last step.

@@ -45,6 +45,24 @@ struct TextCase {
   const char* text;
 };
 
+// A server that takes no negative dash power (min_dash_power 0, as version
+// 19 sends it) ignores "(dash -100)": a backward dash goes out with the
+// direction 180 instead, forward ones unchanged.
+TEST_F(SoccerCommandTest, ABackwardDashGoesByDirectionWhereTheServerTakesNoNegativePower) {
+  m_ss.setMinDashPower(0.0);
+  const TextCase cases[] = {
+      {SoccerCommand(CMD_DASH, -100.0), "(dash 100 180)"},
+      {SoccerCommand(CMD_DASH, -55.9), "(dash 55 180)"},
+      {SoccerCommand(CMD_DASH, 60.0), "(dash 60)"},
+      {SoccerCommand(CMD_DASH, 0.0), "(dash 0)"},
+  };
+  for (const TextCase& c : cases) {
+    SoccerCommand com = c.com;
+    char str[SoccerCommand::MAX_COMMAND_TEXT];
+    EXPECT_STREQ(com.getCommandString(str, sizeof(str), &m_ss), c.text);
+  }
+}
+
 TEST_F(SoccerCommandTest, TextsOfValidCommands) {
   SoccerCommand say(CMD_SAY, "a0gj6b39ef");
   const TextCase cases[] = {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -165,6 +167,37 @@ TEST(Tackle, NotBeforeTheTackleCyclesHavePassed) {
   EXPECT_FALSE(f->wm.isBallTackable());
   f->wm.setTimeLastTackle(f->wm.getCurrentTime() - (iTackleCycles + 1));
   EXPECT_TRUE(f->wm.isBallTackable());
+}
+
+// The server's chance of a tackle taking the ball: 1 - (x / reach)^6 -
+// (y / 1)^6 with the default parameters (reach 2 m ahead, 0.5 m behind,
+// width 1 m), turning with the body; none while the last tackle freezes.
+TEST(Tackle, TheChanceFallsOffTowardsTheEdgeOfReach) {
+  struct Case {
+    VecPosition posInBody;
+    double dChance;
+  };
+  const Case cases[] = {
+      {VecPosition(1.0, 0), 1.0 - std::pow(0.5, 6)},
+      {VecPosition(1.5, 0.5), 1.0 - std::pow(0.75, 6) - std::pow(0.5, 6)},
+      {VecPosition(1.8, 0), 1.0 - std::pow(0.9, 6)},
+      {VecPosition(-0.25, 0), 1.0 - std::pow(0.5, 6)},
+      {VecPosition(2.5, 0), 0.0},
+      {VecPosition(0.5, 1.2), 0.0},
+  };
+  for (double angBody : {0.0, 70.0, -160.0})
+    for (const Case& c : cases) {
+      const VecPosition posAgent(-20, 10);
+      auto f = makeModel(SIDE_LEFT, posAgent, angBody);
+      VecPosition posBall = c.posInBody;
+      placeBall(*f, posBall.relativeToGlobal(posAgent, angBody));
+      EXPECT_NEAR(f->wm.getTackleSuccessProbability(), c.dChance, 1e-9)
+          << "body " << angBody << " ball " << c.posInBody;
+    }
+  auto f = makeModel(SIDE_LEFT);
+  placeBall(*f, VecPosition(1, 0));
+  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - f->ss.getTackleCycles());
+  EXPECT_EQ(f->wm.getTackleSuccessProbability(), 0.0);
 }
 
 // --- catching -----------------------------------------------------------------------------------

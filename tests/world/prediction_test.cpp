@@ -62,6 +62,22 @@ TEST(PredictDash, OneCycleOfTheDashModel) {
   }
 }
 
+// A server that runs backward dashes by direction (min_dash_power 0) pushes
+// them at back_dash_rate and charges their power once.
+TEST(PredictDash, ABackwardDashByDirectionPushesAtTheBackRateAndCostsItsPower) {
+  WorldFixture f;
+  f.ss.setMinDashPower(0.0);
+  f.ss.setBackDashRate(0.7);
+  VecPosition pos(0, 0);
+  VecPosition vel(0, 0);
+  Stamina sta(3000, 1.0, 1.0);
+  f.wm.predictStateAfterDash(-50, &pos, &vel, &sta, 0);
+  expectVec(pos, -0.21, 0.0);
+  Stamina cost(3000, 1, 1);
+  f.wm.predictStaminaAfterDash(-50, &cost);
+  EXPECT_NEAR(cost.getStamina(), 2995.0, 1e-9);
+}
+
 TEST(PredictDash, WithoutStaminaTheEffortIsOne) {
   WorldFixture f;
   VecPosition pos(1, 1);
