@@ -184,9 +184,11 @@ private:
   // The shot and dribble points at the opponents' goal, fixed on the first
   // decision with the ball from the goal width then in force.
   bool m_bGoalPointsSet = false;
-  // When the taker of an own restart began to look back for a receiver, and
-  // in which play mode.
+  // When the taker of an own restart began to look back for a receiver, in
+  // which play mode, and when he last decided so (a restart of the same
+  // kind later in the match is a new one).
   Time m_timeRestartLook{-1, 0};
+  Time m_timeRestartLookLast{-1, 0};
   PlayModeT m_pmRestartLook = PM_ILLEGAL;
   VecPosition m_posGoalL, m_posGoalR, m_posDribbleL, m_posDribbleR;
 };

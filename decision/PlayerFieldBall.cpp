@@ -50,6 +50,9 @@ constexpr double WIDE_CLEAR_END_SPEED = 1.0;
 // A restart's taker who finds no pass looks towards the own goal for this
 // many cycles before he plays the ball otherwise.
 constexpr int RESTART_LOOK_CYCLES = 10;
+// The taker decides with the ball every cycle of his restart: a gap longer
+// than this means a new restart, even of the same kind.
+constexpr int RESTART_NEW_GAP = 3;
 // A kick-off played long goes to this point of their half, on the side with
 // fewer opponents.
 constexpr double KICK_OFF_LONG_X = 40.0;
@@ -99,10 +102,12 @@ SoccerCommand Player::determinePlayerActionWithBall() {
     if (!restart.isIllegal()) return restart;
     // The taker faces their goal and has not seen his teammates for a
     // while: he looks back at them before he gives up on a pass.
-    if (m_timeRestartLook.getTime() < 0 || WM->getPlayMode() != m_pmRestartLook) {
+    if (m_timeRestartLook.getTime() < 0 || WM->getPlayMode() != m_pmRestartLook ||
+        WM->getCurrentTime() - m_timeRestartLookLast > RESTART_NEW_GAP) {
       m_timeRestartLook = WM->getCurrentTime();
       m_pmRestartLook = WM->getPlayMode();
     }
+    m_timeRestartLookLast = WM->getCurrentTime();
     if (WM->getCurrentTime() - m_timeRestartLook < RESTART_LOOK_CYCLES)
       return turnBodyToPoint(VecPosition(-GOAL_LINE_X, 0.0), 1);
     if (posAgent.getX() < OWN_THIRD_X) {

@@ -91,6 +91,29 @@ TEST(FieldWithBall, TheKickOffGoesToATeammateTheTakerFirstLooksFor) {
   }
 }
 
+// Every kick-off of the match is a new one: the taker who has not seen his
+// teammates looks back for them again, however long ago the last kick-off
+// was (he had kicked at their goal from the centre after the first).
+TEST(FieldWithBall, EveryKickOffOfTheMatchLooksBackForTheTeammatesFirst) {
+  RatingFixture f(10);
+  f.setPlayMode(PM_KICK_OFF_LEFT);
+  for (int iKickOff = 0; iKickOff < 2; ++iKickOff) {
+    for (int i = 0; i < 3; ++i) {
+      withBall(f, VecPosition(-0.5, 0), 0.0);
+      f.setStamina(f.ss.getStaminaMax());
+      f.place(OBJECT_TEAMMATE_7, VecPosition(-22, -13), 20);
+      f.place(OBJECT_TEAMMATE_8, VecPosition(-24, 0), 20);
+      f.place(OBJECT_TEAMMATE_6, VecPosition(-22, 13), 20);
+      EXPECT_TRUE(sameCommand(f.player.determinePlayerActionWithBall(),
+                              f.player.turnBodyToPoint(VecPosition(-52.5, 0), 1)))
+          << "kick-off " << iKickOff << ", cycle " << i;
+      f.advance(1);
+    }
+    // The next kick-off after a goal, 180 cycles on.
+    f.advance(180);
+  }
+}
+
 // With "kick_off_long" the kick-off goes long into the corner of their
 // half with fewer opponents.
 TEST(FieldWithBall, AKickOffPlayedLongGoesToTheEmptierCornerOfTheirHalf) {
