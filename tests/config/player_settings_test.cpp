@@ -51,6 +51,7 @@ const KeyText kDefaults[] = {
     {"shot_min_rating", "0.8"},
     {"clear_pressure_dist", "6"},
     {"kick_off_long", "0"},
+    {"dash_sideways", "1"},
     {"tackle_min_probability", "0.9"},
     {"press_block_dist", "1"},
     {"mark_threat_dist", "40"},
@@ -148,6 +149,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
+      {"dash_sideways", &PlayerSettings::getDashSideways, 1},
   };
   for (const IntGetter& c : cases) {
     PlayerSettings ps;
