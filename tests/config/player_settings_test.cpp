@@ -217,3 +217,23 @@ TEST(PlayerSettings, AFileChangesItsValuesAndReportsUnknownKeys) {
 }
 
 } // namespace
+
+// The shipped tuning file documents the team's playing settings: it must
+// read without a fault and leave every value as built in, or the file and
+// the player would tell a coach different things.
+TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
+  const std::string strFile = PROJECT_ROOT_DIR "/tuning.conf";
+  const std::string strText = readFile(strFile);
+  for (const char* strName :
+       {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
+        "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways"})
+    EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
+  PlayerSettings builtIn;
+  PlayerSettings read;
+  ASSERT_TRUE(read.readValues(strFile.c_str(), ":"));
+  std::ostringstream osBuiltIn;
+  std::ostringstream osRead;
+  builtIn.show(osBuiltIn, ":");
+  read.show(osRead, ":");
+  EXPECT_EQ(osRead.str(), osBuiltIn.str());
+}
