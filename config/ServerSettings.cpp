@@ -1,5 +1,7 @@
 #include "config/ServerSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 
@@ -78,4 +80,11 @@ bool ServerSettings::setVisibleDistance(double dVisibleDistance) {
   m_dVisibleDistance = dVisibleDistance;
   computeMaximalFeelDist();
   return true;
+}
+
+double ServerSettings::getDashDirRate(double dDir) const {
+  if (!isBackDashByDirection()) return 1.0;
+  const double dAbs = std::min(180.0, std::fabs(dDir));
+  if (dAbs <= 90.0) return 1.0 - (1.0 - getSideDashRate()) * dAbs / 90.0;
+  return getSideDashRate() + (getBackDashRate() - getSideDashRate()) * (dAbs - 90.0) / 90.0;
 }

@@ -18,7 +18,7 @@
 // given for either is replaced by the computed one at once.
 class ServerSettings : public GenericValues {
 public:
-  static constexpr int MAX_VALUES = 134;
+  static constexpr int MAX_VALUES = 135;
   static constexpr std::size_t LOG_FILE_SIZE = 257;
 
   ServerSettings();
@@ -39,6 +39,13 @@ public:
   // at "back_dash_rate" of the forward push; an older one with a negative
   // power, at the full push.
   bool isBackDashByDirection() const { return getMinDashPower() >= 0.0; }
+
+  // Such a server also takes a dash in any direction relative to the body
+  // (in whole degrees): its push is the forward push times this rate, falling
+  // linearly from 1 straight ahead to "side_dash_rate" at 90 degrees and on
+  // to "back_dash_rate" at 180. 1 for every direction on an older server,
+  // which dashes only along the body.
+  double getDashDirRate(double dDir) const;
 
 private:
   void registerValues();

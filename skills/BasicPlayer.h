@@ -68,7 +68,9 @@ public:
   SoccerCommand searchBall();
 
   // --- running (BasicPlayerMove.cpp) ---------------------------------------------
-  SoccerCommand dashToPoint(VecPosition pos) const;
+  // `dDashDir` dashes that many degrees off the body (sideways) where the
+  // server takes it.
+  SoccerCommand dashToPoint(VecPosition pos, double dDashDir = 0.0) const;
   // Dashes when the point lies within `angWhenToTurn` of the body direction,
   // otherwise turns. With `bMoveBack` the agent runs backwards (its back
   // turned to the point); without it, a point behind and nearer than

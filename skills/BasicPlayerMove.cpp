@@ -5,6 +5,7 @@
 #include "config/ServerSettings.h"
 #include "world/WorldModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,11 +23,21 @@ constexpr double BACKWARD_COST_SHARE = 0.5;
 
 } // namespace
 
-SoccerCommand BasicPlayer::dashToPoint(VecPosition pos) const {
-  const double dPower =
-      WM->getPowerForDash(pos - WM->getAgentGlobalPosition(), WM->getAgentGlobalBodyAngle(),
-                          WM->getAgentGlobalVelocity(), WM->getAgentEffort());
-  return SoccerCommand(CMD_DASH, dPower);
+SoccerCommand BasicPlayer::dashToPoint(VecPosition pos, double dDashDir) const {
+  if (dDashDir == 0.0 || !SS->isBackDashByDirection()) {
+    const double dPower =
+        WM->getPowerForDash(pos - WM->getAgentGlobalPosition(), WM->getAgentGlobalBodyAngle(),
+                            WM->getAgentGlobalVelocity(), WM->getAgentEffort());
+    return SoccerCommand(CMD_DASH, dPower);
+  }
+  // Sideways the push is weaker: the power is worked out along the dash's
+  // direction with the effort scaled by its rate.
+  const double dWhole = std::round(VecPosition::normalizeAngle(dDashDir));
+  const double dPower = WM->getPowerForDash(
+      pos - WM->getAgentGlobalPosition(),
+      VecPosition::normalizeAngle(WM->getAgentGlobalBodyAngle() + dWhole),
+      WM->getAgentGlobalVelocity(), WM->getAgentEffort() * SS->getDashDirRate(dWhole));
+  return SoccerCommand(CMD_DASH, std::max(0.0, dPower), dWhole);
 }
 
 SoccerCommand BasicPlayer::moveToPos(VecPosition posTo, double angWhenToTurn, double dDistBack,
@@ -48,6 +59,15 @@ SoccerCommand BasicPlayer::moveToPos(VecPosition posTo, double angWhenToTurn, do
   // Step 3: forwards; a short way back is run backwards rather than turned to.
   if (std::fabs(ang) < angWhenToTurn) return dashToPoint(posTo);
   if (std::fabs(angBack) < angWhenToTurn && dDist < dDistBack) return dashToPoint(posTo);
+
+  // Step 4: a turn costs a cycle standing; a dash sideways at rate r covers
+  // the way in dDist / r cycles against dDist + 1 after the turn, so it is
+  // the quicker for a way shorter than r / (1 - r) (4 m at 30 degrees).
+  if (PS->getDashSideways() && SS->isBackDashByDirection()) {
+    const double dRate = SS->getDashDirRate(std::round(ang));
+    if (dRate < 1.0 && dRate > 0.0 && dDist < dRate / (1.0 - dRate))
+      return dashToPoint(posTo, ang);
+  }
   return turnBodyToPoint(posTo, 1);
 }
 

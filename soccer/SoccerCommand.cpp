@@ -38,6 +38,9 @@ bool SoccerCommand::makeCommand(CommandT com, double d1, double d2, double d3) {
   m_commandType = com;
   switch (com) {
   case CMD_DASH:
+    m_dPower = d1;
+    m_dAngle = d2;
+    break;
   case CMD_TACKLE:
   case CMD_COMPRESSION:
     m_dPower = d1;
@@ -109,7 +112,9 @@ void SoccerCommand::show(std::ostream& os) const {
     os << "illegal";
     break;
   case CMD_DASH:
-    os << "dash " << m_dPower << " times: " << m_iTimes;
+    os << "dash " << m_dPower;
+    if (m_dAngle != UnknownDoubleValue) os << " " << m_dAngle;
+    os << " times: " << m_iTimes;
     break;
   case CMD_TURN:
     os << "turn " << m_dAngle;

@@ -30,7 +30,8 @@ public:
                 double d2 = UnknownDoubleValue, double d3 = UnknownDoubleValue);
   SoccerCommand(CommandT com, const char* strMsg);
 
-  // The numbers by kind: dash, tackle, compression: power (d1); turn,
+  // The numbers by kind: dash: power (d1) and direction relative to the
+  // body (d2, along the body when unknown); tackle, compression: power (d1); turn,
   // turn_neck, catch: angle (d1); kick: power, angle; move: x, y, body angle
   // (0 when unknown); change_player: number, type; attentionto: team
   // (negative: opponents), number; pointto: distance, direction.

@@ -1,7 +1,9 @@
 #include "config/ServerSettings.h"
 #include "soccer/CommandNumbers.h"
 #include "soccer/SoccerCommand.h"
+#include "geometry/VecPosition.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -113,9 +115,16 @@ bool SoccerCommand::makeDashCommand(char* strText) {
   int iPower = 0;
   if (isWithin(m_dPower, iMin, iMax) && cutToInt(m_dPower, &iPower)) {
     // A server that takes no negative power runs the player backwards with
-    // the dash's direction.
-    if (iPower < 0 && m_serverSettings->isBackDashByDirection())
+    // the dash's direction, and sideways with any other; an older one only
+    // along the body.
+    const bool bByDirection = m_serverSettings->isBackDashByDirection();
+    int iDir = 0;
+    if (bByDirection && m_dAngle != UnknownDoubleValue)
+      iDir = static_cast<int>(std::lround(VecPosition::normalizeAngle(m_dAngle)));
+    if (iPower < 0 && bByDirection)
       std::snprintf(strText, TEXT, "(dash %d 180)", -iPower);
+    else if (iDir != 0)
+      std::snprintf(strText, TEXT, "(dash %d %d)", iPower, iDir);
     else
       std::snprintf(strText, TEXT, "(dash %d)", iPower);
     return true;

@@ -254,10 +254,11 @@ public:
   bool predictAgentStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
                                      double* angBody, double* angNeck, Stamina* sta) const;
   VecPosition predictAgentPosAfterCommand(SoccerCommand com) const;
-  // One cycle of a dash of `dPower` in global direction `dDir`; `sta` may be
+  // One cycle of a dash of `dPower` by a body facing global direction
+  // `dDir`, sent in direction `dDashDir` relative to the body; `sta` may be
   // null (effort 1, no stamina bookkeeping).
   void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
-                             double dDir) const;
+                             double dDir, double dDashDir = 0.0) const;
   void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel, double* angBody,
                              double* angNeck, Stamina* sta) const;
   void predictStaminaAfterDash(double dPower, Stamina* sta) const;

@@ -32,7 +32,8 @@ bool WorldModel::predictStateAfterCommand(SoccerCommand com, VecPosition* pos, V
   case CMD_DASH:
     // Before the kick-off the server lets nobody run.
     if (getPlayMode() != PM_BEFORE_KICK_OFF)
-      predictStateAfterDash(com.m_dPower, pos, vel, sta, *angBody);
+      predictStateAfterDash(com.m_dPower, pos, vel, sta, *angBody,
+                            com.m_dAngle == UnknownDoubleValue ? 0.0 : com.m_dAngle);
     break;
   case CMD_TURN:
     predictStateAfterTurn(com.m_dAngle, pos, vel, angBody, angNeck, sta);
@@ -82,12 +83,18 @@ VecPosition WorldModel::predictAgentPosAfterCommand(SoccerCommand com) const {
 // --- the server's models -------------------------------------------------------------
 
 void WorldModel::predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel,
-                                       Stamina* sta, double dDir) const {
+                                       Stamina* sta, double dDir, double dDashDir) const {
   if (pos == nullptr || vel == nullptr) return;
   const ServerSettings& ss = *m_serverSettings;
   const double dEffort = sta != nullptr ? sta->getEffort() : 1.0;
   double dAccel = dPower * ss.getDashPowerRate() * dEffort;
   if (dPower < 0.0 && ss.isBackDashByDirection()) dAccel *= ss.getBackDashRate();
+  // A dash sideways pushes in its own direction, with less force.
+  if (dDashDir != 0.0 && dPower > 0.0 && ss.isBackDashByDirection()) {
+    const double dWhole = std::round(VecPosition::normalizeAngle(dDashDir));
+    dAccel *= ss.getDashDirRate(dWhole);
+    dDir = VecPosition::normalizeAngle(dDir + dWhole);
+  }
   // A backward dash pushes opposite to the body.
   if (dAccel > 0.0)
     *vel += VecPosition(dAccel, dDir, POLAR);

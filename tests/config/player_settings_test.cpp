@@ -51,6 +51,7 @@ const KeyText kDefaults[] = {
     {"shot_min_rating", "0.8"},
     {"clear_pressure_dist", "6"},
     {"kick_off_long", "0"},
+    {"dash_sideways", "1"},
     {"tackle_min_probability", "0.9"},
     {"press_block_dist", "1"},
     {"mark_threat_dist", "40"},
@@ -148,6 +149,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
+      {"dash_sideways", &PlayerSettings::getDashSideways, 1},
   };
   for (const IntGetter& c : cases) {
     PlayerSettings ps;
@@ -215,3 +217,23 @@ TEST(PlayerSettings, AFileChangesItsValuesAndReportsUnknownKeys) {
 }
 
 } // namespace
+
+// The shipped tuning file documents the team's playing settings: it must
+// read without a fault and leave every value as built in, or the file and
+// the player would tell a coach different things.
+TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
+  const std::string strFile = PROJECT_ROOT_DIR "/tuning.conf";
+  const std::string strText = readFile(strFile);
+  for (const char* strName :
+       {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
+        "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways"})
+    EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
+  PlayerSettings builtIn;
+  PlayerSettings read;
+  ASSERT_TRUE(read.readValues(strFile.c_str(), ":"));
+  std::ostringstream osBuiltIn;
+  std::ostringstream osRead;
+  builtIn.show(osBuiltIn, ":");
+  read.show(osRead, ":");
+  EXPECT_EQ(osRead.str(), osBuiltIn.str());
+}

@@ -148,6 +148,7 @@ const KeyText kDefaults[] = {
     {"extra_stamina", "0"},
     {"min_dash_power", "-100"},
     {"back_dash_rate", "1"},
+    {"side_dash_rate", "0.4"},
     {"dMaximalKickDist", "1.085"},
     {"dMaximalFeelDist", "3.385"},
 };
@@ -163,8 +164,8 @@ std::vector<std::string> linesOf(const std::string& strText) {
 TEST(ServerSettings, RegistersEveryKeyInOrderWithItsDefault) {
   ServerSettings ss;
   EXPECT_STREQ(ss.getClassName(), "ServerSettings");
-  EXPECT_EQ(ss.getValuesTotal(), 134);
-  EXPECT_EQ(ss.getMaxValues(), 134);
+  EXPECT_EQ(ss.getValuesTotal(), 135);
+  EXPECT_EQ(ss.getMaxValues(), 135);
   std::ostringstream os;
   ss.show(os, ":");
   const std::vector<std::string> lines = linesOf(os.str());
@@ -245,6 +246,7 @@ TEST(ServerSettings, DoubleGettersFollowTheirKeys) {
       {"extra_stamina", &ServerSettings::getExtraStamina, 0.0},
       {"min_dash_power", &ServerSettings::getMinDashPower, -100.0},
       {"back_dash_rate", &ServerSettings::getBackDashRate, 1.0},
+      {"side_dash_rate", &ServerSettings::getSideDashRate, 0.4},
       {"offside_kick_margin", &ServerSettings::getOffsideKickMargin, 9.15},
       {"new_stamina_inc_max_delta_factor", &ServerSettings::getNewStaminaIncMaxDeltaFactor,
        -100000.0},
@@ -405,9 +407,9 @@ TEST(ServerSettings, SavingWritesEveryKeyAndReadsBack) {
   ServerSettings saved;
   ASSERT_TRUE(saved.saveValues(strFile.c_str(), ":", false));
   const std::vector<std::string> lines = linesOf(readFile(strFile));
-  ASSERT_EQ(lines.size(), 134u);
-  EXPECT_EQ(lines[132], "dMaximalKickDist:1.085");
-  EXPECT_EQ(lines[133], "dMaximalFeelDist:3.385");
+  ASSERT_EQ(lines.size(), 135u);
+  EXPECT_EQ(lines[133], "dMaximalKickDist:1.085");
+  EXPECT_EQ(lines[134], "dMaximalFeelDist:3.385");
 
   // Values that need all their digits, and every kind, survive the trip.
   EXPECT_TRUE(saved.setValue("kickable_margin", "0.70000000000000007"));
@@ -452,3 +454,21 @@ TEST(HeteroPlayerSettings, HoldsOnePlayerTypeAndShowsItOnOneLine) {
 }
 
 } // namespace
+
+// The push of a dash by its direction, as the real server (version 19:
+// side_dash_rate 0.4, back_dash_rate 0.7) runs it; an older server dashes
+// only along the body, at the full push whatever direction it is sent.
+TEST(ServerSettings, DashDirectionRateFallsFromAheadToTheSideAndRisesToTheBack) {
+  ServerSettings ss;
+  ss.setMinDashPower(0.0);
+  ss.setBackDashRate(0.7);
+  const struct {
+    double dDir;
+    double dRate;
+  } cases[] = {{0, 1.0}, {45, 0.7}, {-45, 0.7}, {90, 0.4}, {-90, 0.4}, {135, 0.55}, {180, 0.7},
+               {-180, 0.7}, {30, 0.8}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(ss.getDashDirRate(c.dDir), c.dRate, 1e-9) << c.dDir;
+  ss.setMinDashPower(-100.0);
+  EXPECT_EQ(ss.getDashDirRate(90), 1.0);
+}

@@ -77,6 +77,46 @@ TEST(MoveToPos, TheDirectionCountsFromWhereTheAgentDriftsTo) {
   EXPECT_EQ(f.skills.moveToPos({1, 0.5}, 10.0).m_commandType, CMD_DASH);
 }
 
+// On a server that dashes by direction (side_dash_rate 0.4) a point off the
+// body is run to sideways while the way is shorter than rate / (1 - rate)
+// (4 m at 30 degrees, 1.3 m at 60), and turned to beyond; with
+// "dash_sideways" 0, or on an older server, it is always turned to.
+TEST(MoveToPos, AShortWayOffTheBodyIsDashedSidewaysAFarOneTurnedTo) {
+  struct Case {
+    const char* name;
+    VecPosition point;
+    bool bByDirection;
+    int iSideways;
+    CommandT expectedKind;
+    double dDir;
+  };
+  const double dCos30 = std::cos(M_PI / 6);
+  const Case cases[] = {
+      {"3 m at 30 degrees", {3 * dCos30, 1.5}, true, 1, CMD_DASH, 30},
+      {"3 m at -30 degrees", {3 * dCos30, -1.5}, true, 1, CMD_DASH, -30},
+      {"5 m at 30 degrees", {5 * dCos30, 2.5}, true, 1, CMD_TURN, 30},
+      {"2 m at 60 degrees", {1, 2 * dCos30}, true, 1, CMD_TURN, 60},
+      {"1 m at 60 degrees", {0.5, dCos30}, true, 1, CMD_DASH, 60},
+      {"setting off", {3 * dCos30, 1.5}, true, 0, CMD_TURN, 30},
+      {"older server", {3 * dCos30, 1.5}, false, 1, CMD_TURN, 30},
+  };
+  for (const Case& c : cases) {
+    SkillFixture f;
+    f.ss.setMinDashPower(c.bByDirection ? 0.0 : -100.0);
+    f.ps.setDashSideways(c.iSideways);
+    f.placeAgent({0, 0}, 0);
+    const SoccerCommand com = f.skills.moveToPos(c.point, 10.0);
+    ASSERT_EQ(com.m_commandType, c.expectedKind) << c.name;
+    EXPECT_NEAR(com.m_dAngle, c.dDir, 1e-6) << c.name;
+    if (c.expectedKind == CMD_DASH) {
+      EXPECT_GT(com.m_dPower, 0.0) << c.name;
+      // The agent's next position lies on the way to the point.
+      const VecPosition posNext = f.wm.predictAgentPosAfterCommand(com);
+      EXPECT_NEAR(posNext.getDirection(), c.dDir, 1e-6) << c.name;
+    }
+  }
+}
+
 TEST(Teleport, MovesToThePoint) {
   SkillFixture f;
   const SoccerCommand com = f.skills.teleportToPos({-10, 5.5});

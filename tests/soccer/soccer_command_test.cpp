@@ -55,6 +55,11 @@ TEST_F(SoccerCommandTest, ABackwardDashGoesByDirectionWhereTheServerTakesNoNegat
       {SoccerCommand(CMD_DASH, -55.9), "(dash 55 180)"},
       {SoccerCommand(CMD_DASH, 60.0), "(dash 60)"},
       {SoccerCommand(CMD_DASH, 0.0), "(dash 0)"},
+      // Sideways: the direction in whole degrees, normalised.
+      {SoccerCommand(CMD_DASH, 80.0, 44.6), "(dash 80 45)"},
+      {SoccerCommand(CMD_DASH, 80.0, -90.0), "(dash 80 -90)"},
+      {SoccerCommand(CMD_DASH, 80.0, 300.0), "(dash 80 -60)"},
+      {SoccerCommand(CMD_DASH, 80.0, 0.2), "(dash 80)"},
   };
   for (const TextCase& c : cases) {
     SoccerCommand com = c.com;
@@ -68,6 +73,8 @@ TEST_F(SoccerCommandTest, TextsOfValidCommands) {
   const TextCase cases[] = {
       {SoccerCommand(CMD_DASH, 55.9), "(dash 55)"},
       {SoccerCommand(CMD_DASH, -100.0), "(dash -100)"},
+      // An older server dashes only along the body.
+      {SoccerCommand(CMD_DASH, 80.0, 45.0), "(dash 80)"},
       {SoccerCommand(CMD_DASH, 100.0), "(dash 100)"},
       {SoccerCommand(CMD_DASH, -55.9), "(dash -55)"}, // cut towards zero, not rounded
       {SoccerCommand(CMD_TURN, -179.9), "(turn -179)"},

@@ -78,6 +78,20 @@ TEST(PredictDash, ABackwardDashByDirectionPushesAtTheBackRateAndCostsItsPower) {
   EXPECT_NEAR(cost.getStamina(), 2995.0, 1e-9);
 }
 
+// Sideways the push goes in the dash's direction at its rate (0.7 at 45
+// degrees with side_dash_rate 0.4), and the stamina pays the full power.
+TEST(PredictDash, ASidewaysDashPushesInItsDirectionAtItsRate) {
+  WorldFixture f;
+  f.ss.setMinDashPower(0.0);
+  VecPosition pos(0, 0);
+  VecPosition vel(0, 0);
+  Stamina sta(3000, 1.0, 1.0);
+  f.wm.predictStateAfterDash(100, &pos, &vel, &sta, 90, 45);
+  // 100 * 0.006 * 0.7 = 0.42 along 135 degrees.
+  expectVec(pos, 0.42 * std::cos(135 * M_PI / 180), 0.42 * std::sin(135 * M_PI / 180));
+  EXPECT_NEAR(sta.getStamina(), 3000.0 - 100.0 + f.ss.getStaminaIncMax(), 1e-6);
+}
+
 TEST(PredictDash, WithoutStaminaTheEffortIsOne) {
   WorldFixture f;
   VecPosition pos(1, 1);
