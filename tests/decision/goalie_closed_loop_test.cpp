@@ -6,8 +6,7 @@
 // test properties; each kind of shot has the share of saves that a
 // goalkeeper on his guard point and going for the ball's way reaches, well
 // above what one left behind by the ball saves.
-#include "decision/Player.h"
-#include "skills/PitchRig.h"
+#include "PlayerPitchRig.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The goalkeeper of the team's formation on a rig whose agent is the
-// team's goalkeeper.
-struct KeeperRig : PitchRig {
-  explicit KeeperRig(std::uint32_t iSeed)
-      : PitchRig(iSeed, true), player(&act, &wm, &ss, &ps, &formations, "Alpha", 9.35, -1) {
-    server.receive(2000); // the registration, which the pitch already knows
-    formations.setPlayerInFormation(0);
-  }
-  Player player;
-};
 
 enum class Lead { Still, SquarePass, Dribble };
 
@@ -51,7 +39,7 @@ struct Figures {
 
 // A dribble across the front of the area (x -40 to -25, |y| < 18): the ball
 // pushed 1.2 m a cycle every third cycle, its way turning at random.
-void dribble(KeeperRig& rig, std::mt19937& random, Figures& fig) {
+void dribble(PlayerPitchRig& rig, std::mt19937& random, Figures& fig) {
   std::uniform_real_distribution<double> turn(-180.0, 180.0);
   double ang = turn(random);
   for (int i = 0; i < DRIBBLE_CYCLES; ++i) {
@@ -74,7 +62,7 @@ void dribble(KeeperRig& rig, std::mt19937& random, Figures& fig) {
 
 Figures shots(std::uint32_t iSeed, Lead lead) {
   Figures fig;
-  KeeperRig rig(iSeed);
+  PlayerPitchRig rig(iSeed, 0, true);
   if (!rig.isReady()) return fig;
   std::mt19937 random(iSeed);
   std::uniform_real_distribution<double> distance(14.0, 24.0);

@@ -1,8 +1,7 @@
 // The whole decision in a closed loop on the practice pitch with noise on:
 // the player chooses its mode each update, the skills of that mode run and
 // their commands reach the pitch (see PitchRig).
-#include "decision/Player.h"
-#include "skills/PitchRig.h"
+#include "PlayerPitchRig.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +10,9 @@
 
 namespace {
 
-// A Player on the rig's world model and queue, in the formation slot of a
-// centre forward (number 10 of the team's formations).
-struct PlayingRig : PitchRig {
-  explicit PlayingRig(std::uint32_t iSeed)
-      : PitchRig(iSeed), player(&act, &wm, &ss, &ps, &formations, "Alpha", 9.35, -1) {
-    server.receive(2000); // the registration, which the pitch already knows
-    formations.setPlayerInFormation(9);
-  }
-  Player player;
-};
-
 TEST(PlayClosedLoop, AForwardAloneTakesTheBallUpTheField) {
   for (std::uint32_t iSeed : {11u, 12u, 13u}) {
-    PlayingRig rig(iSeed);
+    PlayerPitchRig rig(iSeed, 9);
     ASSERT_TRUE(rig.isReady());
     rig.placeAgent(-5, 0, 0);
     rig.placeBall(0, 4);

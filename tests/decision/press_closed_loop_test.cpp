@@ -5,8 +5,7 @@
 // within 1.5 m of him is asked of every duel; how often the defender also
 // plays the ball off him (a scripted dribbler never loses it by himself) is
 // printed and recorded.
-#include "decision/Player.h"
-#include "skills/PitchRig.h"
+#include "PlayerPitchRig.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +14,6 @@
 #include <iostream>
 
 namespace {
-
-// A centre back (number 3 of the team's formations).
-struct DefenderRig : PitchRig {
-  explicit DefenderRig(std::uint32_t iSeed)
-      : PitchRig(iSeed), player(&act, &wm, &ss, &ps, &formations, "Alpha", 9.35, -1) {
-    server.receive(2000); // the registration, which the pitch already knows
-    formations.setPlayerInFormation(2);
-  }
-  Player player;
-};
 
 constexpr int CYCLES = 40;
 // The dribbler's pace, the ball's lead and the push that keeps it there, and
@@ -40,7 +29,7 @@ struct Start {
 
 // True when the defender played the ball off the dribbler within the cycles.
 bool duel(std::uint32_t iSeed, const Start& start, double* dClosest) {
-  DefenderRig rig(iSeed);
+  PlayerPitchRig rig(iSeed, 2);
   if (!rig.isReady()) return false;
   const pitch::Vec2 from(-20, 5);
   const int iDribbler = rig.addStandingPlayer("Bravo", from.x, from.y);
