@@ -132,6 +132,7 @@ TEST(SeriesOptions, ReadsTheCommandLineAndRefusesMistakes) {
       {{"series", "-a", "x", "-b", "y", "-n", "0"}},           // no matches
       {{"series", "-a", "x", "-b", "y", "--step-ms", "fast"}}, // not a number
       {{"series", "-a", "x", "-b", "y", "--name-a", "TeamB"}}, // same names
+      {{"series", "-a", "x", "-b", "y", "--opponent", "z", "--name-o", "TeamA"}}, // ours as O
       {{"series", "-a", "x", "-b", "y", "--name-b", "bad name"}},
       {{"series", "-a", "x", "-b", "y", "--bogus", "1"}},
       {{"series", "-a", "x", "-b"}}, // value missing
@@ -142,6 +143,17 @@ TEST(SeriesOptions, ReadsTheCommandLineAndRefusesMistakes) {
     EXPECT_FALSE(s.parse(static_cast<int>(b.args.size()), b.args.data(), e)) << b.args.back();
     EXPECT_FALSE(e.empty());
   }
+}
+
+// Against an opponent A and B never meet, so one name may serve both; an
+// opponent that models the team by its name then meets both alike.
+TEST(SeriesOptions, AgainstAnOpponentAAndBMayShareTheirName) {
+  const char* args[] = {"series", "-a", "x", "-b", "y", "--opponent", "z", "--name-a", "Ours",
+                        "--name-b", "Ours"};
+  SeriesOptions o;
+  std::string e;
+  ASSERT_TRUE(o.parse(static_cast<int>(std::size(args)), args, e)) << e;
+  EXPECT_EQ(o.nameA, o.nameB);
 }
 
 TEST(CrudePlayer, ChasesKicksAndTakesItsPlace) {

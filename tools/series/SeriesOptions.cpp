@@ -172,7 +172,11 @@ bool SeriesOptions::parse(int argc, const char* const* argv, std::string& error)
     error = "both sides need a command (-a and -b)";
     return false;
   }
-  if (nameA == nameB || (againstOpponent() && (nameO == nameA || nameO == nameB))) {
+  // Against an opponent A and B never meet, so they may share a name: an
+  // opponent that reads its opponent's name (a coach's model of it) then
+  // meets both alike.
+  if ((!againstOpponent() && nameA == nameB) ||
+      (againstOpponent() && (nameO == nameA || nameO == nameB))) {
     error = "the sides need different team names";
     return false;
   }
