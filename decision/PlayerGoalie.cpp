@@ -128,10 +128,10 @@ SoccerCommand Player::saveShot() const {
   const double dDecay = SS->getPlayerDecay();
   const double dSpeedMax = SS->getPlayerSpeedMax();
   const double dReach = SS->getCatchableAreaL();
-  auto after = [&](double angDash, double dSign, int iWait, int iCycles) {
+  auto after = [&](double angDash, double dRate, int iWait, int iCycles) {
     VecPosition pos = posAgent;
     VecPosition vel = velAgent;
-    const VecPosition acc(dSign * dAccel, angDash, POLAR);
+    const VecPosition acc(dRate * dAccel, angDash, POLAR);
     for (int i = 0; i < iCycles; ++i) {
       if (i >= iWait) vel += acc;
       if (vel.getMagnitude() > dSpeedMax) vel.setMagnitude(dSpeedMax);
@@ -144,13 +144,16 @@ SoccerCommand Player::saveShot() const {
   // Step 2: the first cycle in which a point of the ball's way in front of
   // the goal line is within his reach: dashing along the body now (forwards
   // or backwards), or turning to the point first.
+  // A server that takes no negative power runs him backwards with the
+  // weaker push of a dash in direction 180.
   const RollingBall ball = rollingBall();
+  const double dBackRate = SS->isBackDashByDirection() ? SS->getBackDashRate() : 1.0;
   for (int k = 1; k <= SAVE_MAX_CYCLES; ++k) {
     const VecPosition posBall = ball.after(k);
     if (posBall.getX() < -FieldConstants::HALF_LENGTH - SAVE_BEHIND_LINE) break;
     if (after(angBody, 1.0, 0, k).getDistanceTo(posBall) <= dReach)
       return SoccerCommand(CMD_DASH, SS->getMaxPower());
-    if (after(angBody, -1.0, 0, k).getDistanceTo(posBall) <= dReach)
+    if (after(angBody, -dBackRate, 0, k).getDistanceTo(posBall) <= dReach)
       return SoccerCommand(CMD_DASH, SS->getMinPower());
     if (k >= 2 && after((posBall - posAgent).getDirection(), 1.0, 1, k).getDistanceTo(posBall) <=
                       dReach)
