@@ -38,6 +38,8 @@
   X(PLAIN, double, m_dGoalieShotPostMargin, GoalieShotPostMargin, "goalie_shot_post_margin", 1.0) \
   X(PLAIN, double, m_dPassMinRating, PassMinRating, "pass_min_rating", 0.7) \
   X(PLAIN, double, m_dPassProgressWeight, PassProgressWeight, "pass_progress_weight", 0.5) \
+  X(PLAIN, int, m_iPassMinMargin, PassMinMargin, "pass_min_margin", 2) \
+  X(PLAIN, double, m_dPassMarginWeight, PassMarginWeight, "pass_margin_weight", 0.03) \
   X(PLAIN, double, m_dShotMaxDist, ShotMaxDist, "shot_max_dist", 25.0) \
   X(PLAIN, double, m_dShotMinRating, ShotMinRating, "shot_min_rating", 0.8) \
   X(PLAIN, double, m_dClearPressureDist, ClearPressureDist, "clear_pressure_dist", 6.0) \
@@ -45,6 +47,7 @@
   X(PLAIN, int, m_iDashSideways, DashSideways, "dash_sideways", 1) \
   X(PLAIN, double, m_dTackleMinProbability, TackleMinProbability, "tackle_min_probability", 0.9) \
   X(PLAIN, double, m_dPressBlockDist, PressBlockDist, "press_block_dist", 1.0) \
+  X(PLAIN, double, m_dPressBlockMaxX, PressBlockMaxX, "press_block_max_x", 52.5) \
   X(PLAIN, double, m_dMarkThreatDist, MarkThreatDist, "mark_threat_dist", 40.0) \
   X(PLAIN, double, m_dMarkRadius, MarkRadius, "mark_radius", 15.0) \
   X(PLAIN, double, m_dMarkCloseDist, MarkCloseDist, "mark_close_dist", 1.5) \

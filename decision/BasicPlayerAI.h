@@ -1,6 +1,7 @@
 #ifndef DECISION_BASIC_PLAYER_AI_H
 #define DECISION_BASIC_PLAYER_AI_H
 
+#include "decision/PassRace.h"
 #include "geometry/VecPosition.h"
 #include "skills/BasicPlayer.h"
 #include "soccer/ObjectT.h"
@@ -85,6 +86,9 @@ private:
     double dValue = 0.0;
     bool bLeading = false;
   };
+  // The race to the pass to `posTarget` arriving with `dEndSpeed`, between
+  // `objTeam` and every opponent the world model has seen.
+  PassRaceResult racePass(ObjectT objTeam, VecPosition posTarget, double dEndSpeed) const;
   // The search of the pass makers: the pass of the best value, if any.
   bool findBestPass(PassChoice choice, bool bForward, bool bLeading, PassPlan* plan);
   // Its kick, with the receiver announced.

@@ -3,6 +3,7 @@
 #include "decision/BasicPlayerAI.h"
 
 #include "config/PlayerSettings.h"
+#include "config/ServerSettings.h"
 #include "frame/Logger.h"
 #include "soccer/SoccerTypes.h"
 #include "world/FieldConstants.h"
@@ -24,6 +25,45 @@ constexpr double RESTART_ROOM_CAP = 15.0;
 // closer to the goal line than this, and within this of the centre line.
 constexpr double OWN_GOAL_FRONT_X = -FieldConstants::HALF_LENGTH + 27.5;
 constexpr double OWN_GOAL_FRONT_Y = 20.0;
+// A pass is worth more the more cycles its receiver is ahead of every
+// opponent, counted up to this.
+constexpr int PASS_MARGIN_CAP = 6;
+// An opponent whose confidence has fallen below this is too old to race.
+constexpr double RACE_MIN_CONFIDENCE = 0.5;
+
+} // namespace
+
+PassRaceResult BasicPlayerAI::racePass(ObjectT objTeam, VecPosition posTarget,
+                                       double dEndSpeed) const {
+  // Step 1: the ball as the pass sends it: the first speed that leaves it
+  // `dEndSpeed` at the target, as far as a kick can.
+  PassRaceSituation s;
+  const VecPosition posBall = WM->getBallPos();
+  const double dDecay = SS->getBallDecay();
+  const double dDist = posBall.getDistanceTo(posTarget);
+  const double dFirst = std::min(SS->getBallSpeedMax(), dEndSpeed + dDist * (1.0 - dDecay));
+  s.ball.pos = posBall;
+  s.ball.vel = dDist > 0.0 ? (posTarget - posBall) * (dFirst / dDist) : VecPosition(0, 0);
+  s.ball.decay = dDecay;
+  s.receiver = WM->getGlobalPosition(objTeam);
+  s.dSpeed = SS->getPlayerSpeedMax();
+  s.dKickReach = SS->getMaximalKickDist();
+  s.dCatchReach = SS->getCatchableAreaL();
+
+  // Step 2: every opponent seen lately, with how long ago.
+  const ObjectT objGoalie = WM->getOppGoalieType();
+  for (int j = 0; j < PassRaceSituation::kOpponents; ++j) {
+    const ObjectT o = SoccerTypes::getOpponentObjectFromIndex(j);
+    if (WM->getConfidence(o) < RACE_MIN_CONFIDENCE) continue;
+    s.opponents[j] = WM->getGlobalPosition(o);
+    s.opponentsKnown[j] = true;
+    s.opponentsAge[j] = std::max(0, WM->getCurrentTime() - WM->getTimeLastSeen(o));
+    if (o == objGoalie) s.goalie = j;
+  }
+  return runPassRace(s);
+}
+
+namespace {
 
 } // namespace
 
@@ -60,9 +100,13 @@ bool BasicPlayerAI::findBestPass(PassChoice choice, bool bForward, bool bLeading
     if (bRestart && posTarget.getX() < OWN_GOAL_FRONT_X &&
         std::fabs(posTarget.getY()) < OWN_GOAL_FRONT_Y)
       continue;
+    // The receiver must be at the ball some cycles before every opponent.
+    const double dEndSpeed = bLeading ? PS->getPassEndSpeed() : dSpeed;
+    const PassRaceResult race = racePass(objTeam, posTarget, dEndSpeed);
+    if (race.margin() < PS->getPassMinMargin()) continue;
     // The value: how safe, and how far towards their goal it takes the
     // ball; a restart values the receiver's room instead of the progress.
-    double dValue = dRating;
+    double dValue = dRating + PS->getPassMarginWeight() * std::min(race.margin(), PASS_MARGIN_CAP);
     if (bRestart) {
       double dRoom = RESTART_ROOM_CAP;
       WM->getClosestInSetTo(OBJECT_SET_OPPONENTS, posTarget, &dRoom, PS->getPlayerConfThr());

@@ -135,6 +135,11 @@ public:
   // "mark_close_dist" from him on the bisector of his ways to the own goal
   // and to the ball. False when the agent has no one to mark.
   bool getMarkingPoint(VecPosition* pos) const;
+  // While an opponent is on the ball (short of "press_block_max_x") and the
+  // teammate who goes for it is not on its goal side, the field player of
+  // ours who first stands on the carrier's way to the own goal (see
+  // PressAssignment); else OBJECT_ILLEGAL.
+  ObjectT getGoalSideBlocker() const;
   // Where the agent plays this cycle without the ball: its marking point
   // when it marks, else its strategic position.
   VecPosition getPlayPosition() const;

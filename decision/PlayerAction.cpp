@@ -155,7 +155,12 @@ void Player::performAction(ActionT mode) {
     break;
   }
   case ACT_INTERCEPT:
-    c = !WM->isPenalty() && WM->isBallKickableByOpponents() ? pressBallCarrier() : intercept(false);
+    // The chaser of a ball at an opponent's feet, and the blocker of his
+    // way, press him; any other ball is intercepted.
+    c = !WM->isPenalty() && (WM->isBallKickableByOpponents() ||
+                             getGoalSideBlocker() == WM->getAgentObjectType())
+            ? pressBallCarrier()
+            : intercept(false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_INTERCEPT));
     if (WM->isPenalty())
       queueViewForPenalty(c, bGoalie);

@@ -4,6 +4,7 @@
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "decision/MarkAssignment.h"
+#include "decision/PressAssignment.h"
 #include "soccer/SoccerTypes.h"
 #include "frame/Logger.h"
 #include "world/WorldModel.h"
@@ -28,6 +29,10 @@ constexpr int KEEPERS_BALL_CYCLES = 200;
 // within this; a marker is at his point within this.
 constexpr double CONTROL_RADIUS = 10.0;
 constexpr double MARK_THERE_DIST = 1.0;
+// The carrier is on the ball within this; a teammate this much nearer to the
+// own goal than the ball is on its goal side already.
+constexpr double BLOCK_CARRIER_DIST = 2.0;
+constexpr double BLOCK_GOAL_SIDE_MARGIN = 1.0;
 
 } // namespace
 
@@ -83,6 +88,14 @@ ActionT Player::determinePlayerActionMode() {
     return ACT_INTERCEPT;
   }
 
+  // An opponent on the ball whom the chaser does not meet from the goal
+  // side: the teammate who first stands on his way to the goal blocks him.
+  if (bBallKnown && WM->getPlayMode() == PM_PLAY_ON &&
+      getGoalSideBlocker() == WM->getAgentObjectType()) {
+    Log.log(100, "I block the carrier's way to goal");
+    return ACT_INTERCEPT;
+  }
+
   // While they have the ball, the marker of a threatening opponent keeps
   // close to his marking point.
   VecPosition posMark;
@@ -107,16 +120,19 @@ ActionT Player::determinePlayerActionMode() {
 
 bool Player::getMarkingPoint(VecPosition* pos) const {
   // Step 1: the places of ours and who may mark: defenders and midfielders,
-  // but not the teammate who goes for the ball (he presses its carrier).
+  // but not the teammate who goes for the ball (he presses its carrier) nor
+  // the one who blocks the carrier's way.
   MarkSituation s;
   const ObjectT objFastest = WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, nullptr);
+  const ObjectT objBlocker = getGoalSideBlocker();
   for (int i = 0; i < MarkSituation::kPlayers; ++i) {
     const PlayerT type = m_formations->getPlayerType(i);
+    const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
     s.oursPlace[i] = WM->getFormationPlace(i);
     s.oursMarks[i] = isKnownPosition(s.oursPlace[i]) &&
                      (type == PT_DEFENDER_1 || type == PT_DEFENDER_2 ||
                       type == PT_MIDFIELDER_1 || type == PT_MIDFIELDER_2) &&
-                     SoccerTypes::getTeammateObjectFromIndex(i) != objFastest;
+                     obj != objFastest && obj != objBlocker;
   }
   // Step 2: theirs, and the one nearest the ball, who is pressed.
   const VecPosition posBall = WM->getBallPos();
@@ -145,6 +161,39 @@ bool Player::getMarkingPoint(VecPosition* pos) const {
   if (!isKnownPosition(posMark)) return false;
   *pos = posMark;
   return true;
+}
+
+ObjectT Player::getGoalSideBlocker() const {
+  // Step 1: an opponent on the ball, and the teammate who goes for it; when
+  // he is on the goal side already he stops the carrier himself.
+  if (!isKnownPosition(WM->getBallPos()) || WM->getBallPos().getX() > PS->getPressBlockMaxX() ||
+      !WM->isBallControlledByOpponents(BLOCK_CARRIER_DIST))
+    return OBJECT_ILLEGAL;
+  const VecPosition posBall = WM->getBallPos();
+  const VecPosition posGoal = WM->getPosOwnGoal();
+  const ObjectT objFastest = WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, nullptr);
+  if (objFastest != OBJECT_ILLEGAL &&
+      WM->getGlobalPosition(objFastest).getDistanceTo(posGoal) <
+          posBall.getDistanceTo(posGoal) - BLOCK_GOAL_SIDE_MARGIN)
+    return OBJECT_ILLEGAL;
+
+  // Step 2: the field players of ours known well enough, but the chaser.
+  PressSituation s;
+  for (int i = 0; i < PressSituation::kPlayers; ++i) {
+    const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
+    if (obj == objFastest || m_formations->getPlayerType(i) == PT_GOALKEEPER) continue;
+    const bool bMe = obj == WM->getAgentObjectType();
+    if (!bMe && WM->getConfidence(obj) < PS->getPlayerConfThr()) continue;
+    s.ours[i] = bMe ? WM->getAgentGlobalPosition() : WM->getGlobalPosition(obj);
+    s.oursBlocks[i] = isKnownPosition(s.ours[i]);
+  }
+  s.carrier = posBall;
+  s.ownGoal = posGoal;
+  s.dBlockDist = PS->getPressBlockDist();
+
+  // Step 3: who stands on his way first.
+  const int iBlocker = chooseBlocker(s);
+  return iBlocker < 0 ? OBJECT_ILLEGAL : SoccerTypes::getTeammateObjectFromIndex(iBlocker);
 }
 
 VecPosition Player::getPlayPosition() const {

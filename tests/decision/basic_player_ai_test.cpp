@@ -390,6 +390,8 @@ TEST_F(PassMakerTest, TheBestValueWinsNotTheFirstNumberAbovePassMinRating) {
       {"by the rating", 0.0, 3},
       {"with the progress weighed in", 2.0, 8},
   };
+  // The ratings alone decide here: number 9's opponent would win the race.
+  ps.setPassMinMargin(-100);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     queue.queued.clear();
@@ -413,9 +415,27 @@ TEST_F(PassMakerTest, ARatingBelowPassMinRatingIsNoPass) {
   BasicPlayerAI& r = build();
   double dSpeed = 0, dRating = 0;
   ASSERT_TRUE(r.isDirectPassOk(SoccerTypes::getTeammateObjectFromIndex(8), &dSpeed, &dRating));
+  ps.setPassMinMargin(-100); // the rating alone decides here
   ps.setPassMinRating(dRating + 0.01);
   EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_ILLEGAL);
   ps.setPassMinRating(dRating - 0.01);
+  EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_KICK);
+}
+
+// A pass the network approves is still not made when an opponent gets to
+// the ball before the receiver can, or just after him.
+TEST_F(PassMakerTest, APassAnOpponentReachesFirstIsNoPass) {
+  placeKicker(VecPosition(0, 0));
+  place(SoccerTypes::getTeammateObjectFromIndex(8), VecPosition(20, 0));
+  place(OBJECT_OPPONENT_2, VecPosition(10, 3.3));
+  place(OBJECT_OPPONENT_5, VecPosition(35, -20));
+  BasicPlayerAI& r = build();
+  double dSpeed = 0, dRating = 0;
+  ASSERT_TRUE(r.isDirectPassOk(SoccerTypes::getTeammateObjectFromIndex(8), &dSpeed, &dRating));
+  ps.setPassMinRating(0.0);
+  EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_ILLEGAL);
+  // The same pass with the opponent well off its line goes.
+  place(OBJECT_OPPONENT_2, VecPosition(10, 12));
   EXPECT_EQ(r.makeDirectPassIfNecessary(false).m_commandType, CMD_KICK);
 }
 

@@ -137,6 +137,32 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_TEAMMATE_10, VecPosition(20, 20));
      },
      ACT_INTERCEPT},
+    {"a dribbler past the chaser: the centre back on his way to goal blocks him", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-38, 4));
+       f.place(OBJECT_BALL, VecPosition(-20, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
+       f.place(OBJECT_TEAMMATE_7, VecPosition(-18, 1)); // chases from behind
+     },
+     ACT_INTERCEPT},
+    {"a dribbler past the chaser beyond press_block_max_x: nobody blocks him", 7, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.ps.setPressBlockMaxX(0.0);
+       f.place(OBJECT_BALL, VecPosition(12, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(12.5, 0));
+       f.place(OBJECT_TEAMMATE_10, VecPosition(14, 1)); // chases from behind
+       f.placeAgentOnStrategicPosition();
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a dribbler the chaser meets from the goal side: the centre back keeps his place", 3,
+     PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.place(OBJECT_BALL, VecPosition(-20, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
+       f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));
+       f.placeAgentOnStrategicPosition();
+     },
+     ACT_TURN_BODY_TO_BALL},
     {"fastest, but their free kick: keep the place", 7, PM_FREE_KICK_RIGHT,
      [](DecisionFixture& f) {
        f.place(OBJECT_BALL, VecPosition(5, 5));
