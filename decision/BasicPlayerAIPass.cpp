@@ -2,8 +2,8 @@
 // announced to the team.
 #include "decision/BasicPlayerAI.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
-#include "frame/Logger.h"
 #include "soccer/SoccerTypes.h"
 #include "world/FieldConstants.h"
 #include "world/WorldModel.h"

@@ -1,8 +1,8 @@
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <chrono>

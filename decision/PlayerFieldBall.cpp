@@ -2,9 +2,9 @@
 // past an opponent or dribble.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Circle.h"
 #include "geometry/Line.h"

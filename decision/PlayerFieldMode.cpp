@@ -1,11 +1,11 @@
 // The field player's choice of action mode.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "decision/MarkAssignment.h"
 #include "soccer/SoccerTypes.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <cmath>

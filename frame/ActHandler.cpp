@@ -1,9 +1,9 @@
 #include "frame/ActHandler.h"
 
+#include "base/Invariant.h"
+#include "base/Logger.h"
 #include "config/ServerSettings.h"
 #include "frame/Connection.h"
-#include "frame/Invariant.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "frame/Connection.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

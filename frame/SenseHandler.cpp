@@ -2,11 +2,11 @@
 // messages.
 #include "frame/SenseHandler.h"
 
+#include "base/Logger.h"
+#include "base/Parse.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "frame/Connection.h"
-#include "frame/Logger.h"
-#include "frame/Parse.h"
 #include "frame/SendTimer.h"
 #include "world/WorldModel.h"
 

@@ -1,8 +1,8 @@
 // Aural messages: the referee, the coach and teammates.
 #include "frame/SenseHandler.h"
 
-#include "frame/Logger.h"
-#include "frame/Parse.h"
+#include "base/Logger.h"
+#include "base/Parse.h"
 #include "world/WorldModel.h"
 
 #include <cstring>

@@ -2,9 +2,9 @@
 // answers.
 #include "frame/SenseHandler.h"
 
+#include "base/Logger.h"
+#include "base/Parse.h"
 #include "config/HeteroPlayerSettings.h"
-#include "frame/Logger.h"
-#include "frame/Parse.h"
 #include "world/WorldModel.h"
 
 #include <cstdio>

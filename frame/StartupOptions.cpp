@@ -1,9 +1,9 @@
 #include "frame/StartupOptions.h"
 
+#include "base/Logger.h"
+#include "base/Parse.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
-#include "frame/Parse.h"
 
 #include <cstring>
 

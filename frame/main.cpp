@@ -1,13 +1,13 @@
 // One player process: reads the command line, builds the long-lived objects
 // in order, registers with the soccer server, reads its messages on a thread
 // of their own and plays until the server falls silent.
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "decision/Player.h"
 #include "frame/ActHandler.h"
 #include "frame/Connection.h"
-#include "frame/Logger.h"
 #include "frame/SendTimer.h"
 #include "frame/SenseHandler.h"
 #include "frame/StartupOptions.h"

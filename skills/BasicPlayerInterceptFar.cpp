@@ -2,9 +2,9 @@
 // agent reaches in time, and the run there.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Geometry.h"
 #include "world/Stamina.h"
 #include "world/WorldModel.h"

@@ -2,8 +2,8 @@
 // goal or the ball, and the way there that respects the offside line.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Line.h"
 #include "world/WorldModel.h"

@@ -1,7 +1,7 @@
 #ifndef WORLD_DYNAMIC_OBJECT_H
 #define WORLD_DYNAMIC_OBJECT_H
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 #include "world/Object.h"
 
 // Anything that moves: adds the global velocity and the distance and

@@ -1,8 +1,8 @@
 // The body sense's half of the update cycle: the agent and the ball carried
 // one cycle on with the commands the server confirmed, checked against the
 // velocity the server measured.
-#include "frame/Invariant.h"
-#include "frame/Logger.h"
+#include "base/Invariant.h"
+#include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
 

@@ -3,7 +3,7 @@
 // state, which then goes to the ball record like any estimate.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // together (resection).
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "world/BearingResection.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The update cycle: once per wake-up of the main thread the whole model is
 // brought up to the newest information.
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "world/WorldModel.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 // Estimation of the ball and the other players: their global positions and
 // velocities from visual messages, carried forward between them, the numbers
 // of unnumbered players, and forgetting what should have been seen.
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
 

@@ -5,8 +5,8 @@
 // seen.
 #include "world/WorldModel.h"
 
-#include "frame/Invariant.h"
-#include "frame/Logger.h"
+#include "base/Invariant.h"
+#include "base/Logger.h"
 #include "geometry/Angles.h"
 
 #include <cmath>

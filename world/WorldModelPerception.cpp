@@ -11,7 +11,7 @@
 // of the world tests); negating the directions puts the objects metres off.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "world/SeeMessageParser.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 // One object of a visual message into its record.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // line of numbers in the log.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <cstdio>
 #include <ostream>

@@ -2,7 +2,7 @@
 // thread.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <cstdio>
 #include <cstring>

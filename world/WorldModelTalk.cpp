@@ -2,7 +2,7 @@
 // said (the texts themselves are TeamTalk's).
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "world/TeamTalk.h"
 
 bool WorldModel::freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,

@@ -1,6 +1,6 @@
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "frame/StartupOptions.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #ifndef TESTS_SKILLS_SKILL_FIXTURE_H
 #define TESTS_SKILLS_SKILL_FIXTURE_H
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "skills/BasicPlayer.h"
 #include "world/WorldFixture.h"
 

@@ -1,4 +1,4 @@
-#include "frame/BoundedLine.h"
+#include "base/BoundedLine.h"
 
 #include <istream>
 

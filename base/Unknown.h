@@ -1,5 +1,5 @@
-#ifndef SOCCER_UNKNOWN_H
-#define SOCCER_UNKNOWN_H
+#ifndef BASE_UNKNOWN_H
+#define BASE_UNKNOWN_H
 
 // Values that mark a quantity as unknown throughout the player. They lie far
 // outside anything the field can produce, so a stray one is easy to spot.

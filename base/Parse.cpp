@@ -1,6 +1,6 @@
-#include "frame/Parse.h"
+#include "base/Parse.h"
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 
 #include <cctype>
 #include <climits>

@@ -1,5 +1,5 @@
-#include "frame/Parse.h"
-#include "soccer/Unknown.h"
+#include "base/Parse.h"
+#include "base/Unknown.h"
 
 #include <climits>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "frame/Logger.h"
-#include "frame/Timing.h"
+#include "base/Logger.h"
+#include "base/Timing.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

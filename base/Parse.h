@@ -1,5 +1,5 @@
-#ifndef FRAME_PARSE_H
-#define FRAME_PARSE_H
+#ifndef BASE_PARSE_H
+#define BASE_PARSE_H
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
-#ifndef FRAME_INVARIANT_H
-#define FRAME_INVARIANT_H
+#ifndef BASE_INVARIANT_H
+#define BASE_INVARIANT_H
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "frame/Invariant.h"
+#include "base/Invariant.h"
 
 #include <gtest/gtest.h>
 

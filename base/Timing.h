@@ -1,5 +1,5 @@
-#ifndef FRAME_TIMING_H
-#define FRAME_TIMING_H
+#ifndef BASE_TIMING_H
+#define BASE_TIMING_H
 
 #include <ostream>
 #include <sys/time.h>

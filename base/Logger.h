@@ -1,7 +1,7 @@
-#ifndef FRAME_LOGGER_H
-#define FRAME_LOGGER_H
+#ifndef BASE_LOGGER_H
+#define BASE_LOGGER_H
 
-#include "frame/Timing.h"
+#include "base/Timing.h"
 
 #include <mutex>
 #include <ostream>

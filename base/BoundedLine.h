@@ -1,5 +1,5 @@
-#ifndef FRAME_BOUNDED_LINE_H
-#define FRAME_BOUNDED_LINE_H
+#ifndef BASE_BOUNDED_LINE_H
+#define BASE_BOUNDED_LINE_H
 
 #include <cstddef>
 #include <iosfwd>

@@ -1,4 +1,4 @@
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <algorithm>
 #include <cstdarg>

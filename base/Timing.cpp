@@ -1,4 +1,4 @@
-#include "frame/Timing.h"
+#include "base/Timing.h"
 
 #include <iomanip>
 
