@@ -1,7 +1,7 @@
 // The update cycle over recorded traffic: time per cycle (median and 99th
 // percentile) and the allocations a cycle makes once warmed up.
 #include "AllocationCount.h"
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "SkillFixture.h"
 
 #include "decision/VisualSystem.h"
-#include "frame/ActHandler.h"
+#include "runtime/ActHandler.h"
 
 #include <gtest/gtest.h>
 

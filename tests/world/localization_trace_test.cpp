@@ -4,7 +4,7 @@
 // localises, after carrying the agent forward at each body sense), and the
 // estimates are compared with the simulator's truth.
 #include "SeeTraceSupport.h"
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
 

@@ -1,7 +1,7 @@
 // A copy of a model that has played goes on exactly as the original: both
 // take the same recorded messages, each through a message reader of its own,
 // and agree after every update.
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
 

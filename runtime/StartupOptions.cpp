@@ -1,4 +1,4 @@
-#include "frame/StartupOptions.h"
+#include "runtime/StartupOptions.h"
 
 #include "base/Logger.h"
 #include "base/Parse.h"

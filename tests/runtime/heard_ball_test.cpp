@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@ namespace {
 // the heard text, the main thread takes it over and decodes it into the
 // ball record, dated back by the cycles since it was heard.
 TEST(HeardBallStatus, ReachesTheBallRecordWithItsConfidence) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('l', 3);
-  f.feed(FrameFixture::senseBody(40));
+  f.feed(RuntimeFixture::senseBody(40));
   f.feed("(hear 40 -26 our 4 \"b52342727\")"); // ball at rest on the centre spot
-  f.feed(FrameFixture::senseBody(42));
+  f.feed(RuntimeFixture::senseBody(42));
   WorldModel& wm = f.apply();
   EXPECT_TRUE(wm.processPlayerMessage());
   EXPECT_EQ(wm.getBallPos(), VecPosition(-0.5, 0)); // 1 m resolution: 52 - 52.5
@@ -22,9 +22,9 @@ TEST(HeardBallStatus, ReachesTheBallRecordWithItsConfidence) {
 }
 
 TEST(HeardBallStatus, TheOwnEyesWin) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('l', 3);
-  f.feed(FrameFixture::senseBody(40));
+  f.feed(RuntimeFixture::senseBody(40));
   f.feed("(hear 40 -26 our 4 \"b52342727\")");
   WorldModel& wm = f.apply();
   DynamicObject* ball = static_cast<DynamicObject*>(wm.getObjectPtrFromType(OBJECT_BALL));

@@ -1,6 +1,6 @@
 // Registration reply, parameters, player types and the server's "ok"
 // answers.
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 
 #include "base/Logger.h"
 #include "base/Parse.h"

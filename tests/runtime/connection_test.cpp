@@ -1,4 +1,4 @@
-#include "frame/Connection.h"
+#include "runtime/Connection.h"
 #include "support/UdpPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
-#include "frame/SendTimer.h"
-#include "frame/SenseHandler.h"
+#include "runtime/ActHandler.h"
+#include "runtime/Connection.h"
+#include "runtime/SendTimer.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/UdpPeer.h"
 

@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "RuntimeFixture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(InitMessage, SetsSideNumberObjectAndPlayMode) {
       {"(init ok)", SIDE_ILLEGAL, 0, OBJECT_TRAINER, PM_BEFORE_KICK_OFF},
   };
   for (const auto& c : cases) {
-    FrameFixture f;
+    RuntimeFixture f;
     EXPECT_TRUE(f.feed(c.msg)) << c.msg;
     WorldModel& wm = f.apply();
     EXPECT_EQ(wm.getSide(), c.side) << c.msg;
@@ -38,7 +38,7 @@ TEST(InitMessage, SetsSideNumberObjectAndPlayMode) {
 }
 
 TEST(InitMessage, ANumberOutsideTheTeamIsRefused) {
-  FrameFixture f;
+  RuntimeFixture f;
   CaptureStderr();
   EXPECT_FALSE(f.feed("(init l 12 before_kick_off)"));
   EXPECT_NE(GetCapturedStderr().find("(SenseHandler::analyzeInitMessage) player number 12"),
@@ -47,9 +47,9 @@ TEST(InitMessage, ANumberOutsideTheTeamIsRefused) {
 }
 
 TEST(SenseBody, StoresTheBodyStateAndCommandCounts) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
-  EXPECT_TRUE(f.feed(FrameFixture::senseBody(12, "low wide")));
+  EXPECT_TRUE(f.feed(RuntimeFixture::senseBody(12, "low wide")));
   WorldModel& wm = f.apply();
   EXPECT_EQ(wm.getCurrentTime(), Time(12, 0));
   EXPECT_EQ(wm.getAgentViewQuality(), VQ_LOW);
@@ -64,7 +64,7 @@ TEST(SenseBody, StoresTheBodyStateAndCommandCounts) {
                 {CMD_TURNNECK, 5}, {CMD_CATCH, 6}, {CMD_MOVE, 7}, {CMD_CHANGEVIEW, 8}};
   for (const auto& c : counts)
     EXPECT_EQ(wm.getNrOfCommands(c.c), c.n) << c.c;
-  EXPECT_STREQ(wm.getLastSenseMessage(), FrameFixture::senseBody(12, "low wide").c_str());
+  EXPECT_STREQ(wm.getLastSenseMessage(), RuntimeFixture::senseBody(12, "low wide").c_str());
 }
 
 // A head angle beyond the range of int is read saturated, and negating the
@@ -75,9 +75,9 @@ TEST(SenseBody, AnAbsurdHeadAngleIsNegatedWithoutOverflow) {
     double dStored;
   } cases[] = {{"-90999999999999", 2147483648.0}, {"90999999999999", -2147483647.0}};
   for (const auto& c : cases) {
-    FrameFixture f;
+    RuntimeFixture f;
     f.init();
-    std::string strMsg = FrameFixture::senseBody(12);
+    std::string strMsg = RuntimeFixture::senseBody(12);
     const std::string kHead = "(head_angle 45)";
     strMsg.replace(strMsg.find(kHead), kHead.size(),
                    std::string("(head_angle ") + c.strAngle + ")");
@@ -90,23 +90,23 @@ TEST(SenseBody, AnAbsurdHeadAngleIsNegatedWithoutOverflow) {
 }
 
 TEST(SenseBody, TheSameCycleAgainIsAStoppedClock) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
   // The clock starts as (0, 1), so the first body sense of cycle 0 is
   // already its second step.
-  f.feed(FrameFixture::senseBody(0));
+  f.feed(RuntimeFixture::senseBody(0));
   EXPECT_EQ(f.apply().getCurrentTime(), Time(0, 2));
-  f.feed(FrameFixture::senseBody(0));
-  f.feed(FrameFixture::senseBody(0));
+  f.feed(RuntimeFixture::senseBody(0));
+  f.feed(RuntimeFixture::senseBody(0));
   EXPECT_EQ(f.apply().getCurrentTime(), Time(0, 4));
-  f.feed(FrameFixture::senseBody(1));
+  f.feed(RuntimeFixture::senseBody(1));
   EXPECT_EQ(f.apply().getCurrentTime(), Time(1, 0));
 }
 
 TEST(SeeMessage, AVisualMessageOfAnotherCycleIsRefusedAndNotStored) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
-  f.feed(FrameFixture::senseBody(56));
+  f.feed(RuntimeFixture::senseBody(56));
   EXPECT_TRUE(f.feed("(see 56 ((b) 3 4))"));
   CaptureStderr();
   EXPECT_FALSE(f.feed("(see 57 ((b) 9 9))"));
@@ -118,9 +118,9 @@ TEST(SeeMessage, AVisualMessageOfAnotherCycleIsRefusedAndNotStored) {
 }
 
 TEST(SeeMessage, OnlyTheFirstOfACycleWakesTheMainThread) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
-  f.feed(FrameFixture::senseBody(20));
+  f.feed(RuntimeFixture::senseBody(20));
   f.wm.getInbox().waitForNewInformation(0); // the main thread took the body sense
   EXPECT_TRUE(f.feed("(see 20 ((b) 3 4))"));
   EXPECT_TRUE(f.wm.getInbox().waitForNewInformation(0));
@@ -131,7 +131,7 @@ TEST(SeeMessage, OnlyTheFirstOfACycleWakesTheMainThread) {
 
 // The send moments of the three-cycle pattern, in percent of a cycle.
 TEST(SendTimer, DelaysFollowTheVisualPattern) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
   const int iStep = f.sense.getSimStep();
   // Normal width, high quality: a visual message every one and a half
@@ -139,7 +139,7 @@ TEST(SendTimer, DelaysFollowTheVisualPattern) {
   // visual message two cycles after the last one marks a cycle start.
   std::vector<int> seen;
   for (int cycle = 1; cycle <= 8; ++cycle) {
-    f.feed(FrameFixture::senseBody(cycle));
+    f.feed(RuntimeFixture::senseBody(cycle));
     seen.push_back(f.sense.getTimeSignal() * 100 / iStep);
     if (cycle % 3 != 0) f.feed("(see " + std::to_string(cycle) + " ((b) 1 1))");
   }
@@ -147,29 +147,29 @@ TEST(SendTimer, DelaysFollowTheVisualPattern) {
   EXPECT_EQ(seen, (std::vector<int>{85, 85, 61, 70, 85, 61, 70, 85}));
 
   // Narrow width: every cycle waits "wait_see_end".
-  FrameFixture narrow;
+  RuntimeFixture narrow;
   narrow.init();
   for (int cycle = 1; cycle <= 4; ++cycle) {
-    narrow.feed(FrameFixture::senseBody(cycle, "high narrow"));
+    narrow.feed(RuntimeFixture::senseBody(cycle, "high narrow"));
     narrow.feed("(see " + std::to_string(cycle) + " ((b) 1 1))");
     EXPECT_EQ(narrow.sense.getTimeSignal() * 100 / iStep, 85) << cycle;
   }
 }
 
 TEST(SendTimer, FollowsTheCycleLengthTheServerAnnounces) {
-  FrameFixture f;
+  RuntimeFixture f;
   EXPECT_EQ(f.sense.getSimStep(), 100000);
   f.feed("(server_param (simulator_step 20)(slow_down_factor 1))");
   EXPECT_EQ(f.sense.getSimStep(), 20000);
   f.init();
-  f.feed(FrameFixture::senseBody(1, "high narrow"));
+  f.feed(RuntimeFixture::senseBody(1, "high narrow"));
   EXPECT_EQ(f.sense.getTimeSignal(), 17000);
 }
 
 TEST(SendTimer, KeepsTheCycleLengthWhenTheAnnouncedOneDoesNotFit) {
   // A step whose microseconds overflow an int (found by fuzzing) or one that
   // is not positive leaves the cycle length as it was.
-  FrameFixture f;
+  RuntimeFixture f;
   for (const char* strStep : {"333333333", "2147484", "0", "-20"}) {
     f.feed(std::string("(server_param (simulator_step ") + strStep + "))");
     EXPECT_EQ(f.sense.getSimStep(), 100000) << strStep;
@@ -191,9 +191,9 @@ TEST(HearMessage, RefereeMessages) {
       {'l', "drop_ball", 0, PM_BEFORE_KICK_OFF}, // the server says play_on next
   };
   for (const auto& c : cases) {
-    FrameFixture f;
+    RuntimeFixture f;
     f.init(c.side);
-    f.feed(FrameFixture::senseBody(40));
+    f.feed(RuntimeFixture::senseBody(40));
     EXPECT_TRUE(f.feed(std::string("(hear 40 referee ") + c.word + ")"));
     WorldModel& wm = f.apply();
     EXPECT_EQ(wm.getGoalDiff(), c.goalDiff) << c.word;
@@ -207,9 +207,9 @@ TEST(HearMessage, RefereeMessages) {
 }
 
 TEST(HearMessage, PenaltyAndCatchMessages) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('r', 9);
-  f.feed(FrameFixture::senseBody(70));
+  f.feed(RuntimeFixture::senseBody(70));
   f.feed("(hear 70 referee penalty_onfield_l)");
   f.feed("(hear 70 referee penalty_setup_r)");
   f.feed("(hear 70 referee penalty_setup_l)"); // the other team's kicker
@@ -221,9 +221,9 @@ TEST(HearMessage, PenaltyAndCatchMessages) {
 }
 
 TEST(HearMessage, TeammatesAreStoredAndOpponentsDropped) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init();
-  f.feed(FrameFixture::senseBody(30));
+  f.feed(RuntimeFixture::senseBody(30));
   EXPECT_TRUE(f.feed("(hear 30 -35 opp \"R7t*mU9gr3\")"));
   EXPECT_STREQ(f.apply().getPlayerMessage(), "");
   EXPECT_TRUE(f.feed("(hear 30 -26 our 4 \"b55gbi8if9\")"));
@@ -240,7 +240,7 @@ TEST(HearMessage, TeammatesAreStoredAndOpponentsDropped) {
 }
 
 TEST(ParameterMessages, ServerParamsReadEachNameAtItsOwnEntry) {
-  FrameFixture f;
+  RuntimeFixture f;
   CaptureStderr();
   f.feed("(server_param (coach_port 6001)(goal_width 14.5)(kickable_margin 1)(port 6000)"
          "(olcoach_port 7777)(simulator_step 100)(player_size 0.3)(ball_size 0.085))");
@@ -258,7 +258,7 @@ TEST(ParameterMessages, ServerParamsReadEachNameAtItsOwnEntry) {
 }
 
 TEST(ParameterMessages, PlayerParamsAndTypes) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('l', 3);
   f.feed("(player_param (player_types 18)(subs_max 3)(pt_max 1)"
          "(player_speed_max_delta_min 0)(player_speed_max_delta_max 0))");
@@ -278,7 +278,7 @@ TEST(ParameterMessages, PlayerParamsAndTypes) {
 }
 
 TEST(OkMessages, CheckBallTeamNamesAndGraphic) {
-  FrameFixture f("Bravo");
+  RuntimeFixture f("Bravo");
   f.init('l', 2);
   EXPECT_TRUE(f.feed("(ok check_ball 33 in_field)"));
   EXPECT_TRUE(f.feed("(ok team_names (team l Alpha) (team r Bravo))"));
@@ -293,7 +293,7 @@ TEST(OkMessages, CheckBallTeamNamesAndGraphic) {
   EXPECT_TRUE(wm.getTeamGraphicOk(3, 5));
   EXPECT_EQ(wm.getTeamGraphicOkCount(), 1);
 
-  FrameFixture alone("Alpha");
+  RuntimeFixture alone("Alpha");
   alone.feed("(ok team_names (team l Alpha))");
   EXPECT_EQ(alone.apply().getSide(), SIDE_LEFT);
   EXPECT_STREQ(alone.wm.getOppTeamName(), "Opponent");
@@ -302,9 +302,9 @@ TEST(OkMessages, CheckBallTeamNamesAndGraphic) {
 }
 
 TEST(Dispatch, UnknownAndErrorMessagesAreReportedAndIgnored) {
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('l', 6);
-  f.feed(FrameFixture::senseBody(8));
+  f.feed(RuntimeFixture::senseBody(8));
   CaptureStderr();
   CaptureStdout();
   EXPECT_FALSE(f.feed("(error unknown_command)"));
@@ -343,9 +343,9 @@ TEST(Dispatch, TruncatedMessagesNeverReadPastTheirEnd) {
                          "(change_player_type",
                          "(server_param (goal_width",
                          "(ok check_ball 3"};
-  FrameFixture f;
+  RuntimeFixture f;
   f.init('l', 3);
-  f.feed(FrameFixture::senseBody(8));
+  f.feed(RuntimeFixture::senseBody(8));
   for (const char* text : texts) {
     const std::size_t iLen = std::strlen(text);
     std::unique_ptr<char[]> exact(new char[iLen + 1]);

@@ -6,11 +6,11 @@
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "decision/Player.h"
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
-#include "frame/SendTimer.h"
-#include "frame/SenseHandler.h"
-#include "frame/StartupOptions.h"
+#include "runtime/ActHandler.h"
+#include "runtime/Connection.h"
+#include "runtime/SendTimer.h"
+#include "runtime/SenseHandler.h"
+#include "runtime/StartupOptions.h"
 #include "world/WorldModel.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
-#ifndef FRAME_ACT_HANDLER_H
-#define FRAME_ACT_HANDLER_H
+#ifndef RUNTIME_ACT_HANDLER_H
+#define RUNTIME_ACT_HANDLER_H
 
 #include "soccer/CommandQueue.h"
 #include "soccer/SoccerCommand.h"

@@ -1,7 +1,7 @@
-#ifndef TESTS_FRAME_FRAME_FIXTURE_H
-#define TESTS_FRAME_FRAME_FIXTURE_H
+#ifndef TESTS_RUNTIME_RUNTIME_FIXTURE_H
+#define TESTS_RUNTIME_RUNTIME_FIXTURE_H
 
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 
 #include <string>
@@ -9,8 +9,8 @@
 // The message handling of one player without a socket: messages are handed
 // to the handler as the message thread would, and the main thread's side is
 // the world model after applySensoryInput().
-struct FrameFixture : PlayerRig {
-  explicit FrameFixture(const char* strTeam = "Alpha")
+struct RuntimeFixture : PlayerRig {
+  explicit RuntimeFixture(const char* strTeam = "Alpha")
       : PlayerRig(0, Formation::TeamFile, strTeam), sense(nullptr, &wm, &ss, &ps, nullptr) {}
 
   bool feed(const std::string& strMsg) { return sense.analyzeMessage(strMsg.c_str()); }

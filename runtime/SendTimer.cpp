@@ -1,4 +1,4 @@
-#include "frame/SendTimer.h"
+#include "runtime/SendTimer.h"
 
 SendTimer::SendTimer(std::function<void()> action) : m_action(std::move(action)) {
   m_thread = std::thread([this] { run(); });

@@ -1,9 +1,9 @@
-#include "frame/ActHandler.h"
+#include "runtime/ActHandler.h"
 
 #include "base/Invariant.h"
 #include "base/Logger.h"
 #include "config/ServerSettings.h"
-#include "frame/Connection.h"
+#include "runtime/Connection.h"
 #include "world/WorldModel.h"
 
 #include <chrono>

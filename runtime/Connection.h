@@ -1,5 +1,5 @@
-#ifndef FRAME_CONNECTION_H
-#define FRAME_CONNECTION_H
+#ifndef RUNTIME_CONNECTION_H
+#define RUNTIME_CONNECTION_H
 
 #include <atomic>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#ifndef FRAME_SENSE_HANDLER_H
-#define FRAME_SENSE_HANDLER_H
+#ifndef RUNTIME_SENSE_HANDLER_H
+#define RUNTIME_SENSE_HANDLER_H
 
 #include <atomic>
 #include <iosfwd>

@@ -1,13 +1,13 @@
 // The receive loop, the dispatch, the send timer and the body and visual
 // messages.
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 
 #include "base/Logger.h"
 #include "base/Parse.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Connection.h"
-#include "frame/SendTimer.h"
+#include "runtime/Connection.h"
+#include "runtime/SendTimer.h"
 #include "world/WorldModel.h"
 
 #include <cstring>

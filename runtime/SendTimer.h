@@ -1,5 +1,5 @@
-#ifndef FRAME_SEND_TIMER_H
-#define FRAME_SEND_TIMER_H
+#ifndef RUNTIME_SEND_TIMER_H
+#define RUNTIME_SEND_TIMER_H
 
 #include <chrono>
 #include <condition_variable>

@@ -1,5 +1,5 @@
 // Aural messages: the referee, the coach and teammates.
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 
 #include "base/Logger.h"
 #include "base/Parse.h"

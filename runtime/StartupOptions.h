@@ -1,5 +1,5 @@
-#ifndef FRAME_STARTUP_OPTIONS_H
-#define FRAME_STARTUP_OPTIONS_H
+#ifndef RUNTIME_STARTUP_OPTIONS_H
+#define RUNTIME_STARTUP_OPTIONS_H
 
 #include <fstream>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/StartupOptions.h"
+#include "runtime/StartupOptions.h"
 
 #include <cstdio>
 #include <cstdlib>
