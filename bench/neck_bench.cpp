@@ -2,7 +2,7 @@
 // the body command, ranking every player, choosing the most urgent object
 // and the neck angle, per call; and the allocations a call makes.
 #include "AllocationCount.h"
-#include "decision/VisualSystem.h"
+#include "skills/VisualSystem.h"
 #include "support/PlayerRig.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // talking.
 #include "skills/BasicPlayer.h"
 
-#include "decision/VisualSystem.h"
+#include "skills/VisualSystem.h"
 #include "soccer/SoccerTypes.h"
 #include "world/WorldModel.h"
 

@@ -1,4 +1,4 @@
-#include "decision/VisualObject.h"
+#include "skills/VisualObject.h"
 
 void VisualObject::setValues(double dConfidence, double dDistanceToBall, double dDistanceToAgent,
                              double dAngle, double dX, double dY) {

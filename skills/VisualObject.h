@@ -1,5 +1,5 @@
-#ifndef DECISION_VISUAL_OBJECT_H
-#define DECISION_VISUAL_OBJECT_H
+#ifndef SKILLS_VISUAL_OBJECT_H
+#define SKILLS_VISUAL_OBJECT_H
 
 // One watched player as the neck control rates it: its distances to the
 // ball and to the agent (both where they will be after this cycle's

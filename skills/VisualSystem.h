@@ -1,8 +1,8 @@
-#ifndef DECISION_VISUAL_SYSTEM_H
-#define DECISION_VISUAL_SYSTEM_H
+#ifndef SKILLS_VISUAL_SYSTEM_H
+#define SKILLS_VISUAL_SYSTEM_H
 
-#include "decision/VisualObject.h"
 #include "geometry/VecPosition.h"
+#include "skills/VisualObject.h"
 #include "soccer/ObjectT.h"
 #include "soccer/SenseT.h"
 #include "soccer/SoccerCommand.h"

@@ -2,8 +2,8 @@
 // and the ball, the middle between object and ball per view width and the
 // neck's range (+-90 by default). The agent stands at the origin facing +x
 // unless a test says otherwise; without a body command it barely drifts.
-#include "decision/VisualSystem.h"
-#include "skills/SkillFixture.h"
+#include "SkillFixture.h"
+#include "skills/VisualSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "decision/VisualSystem.h"
+#include "skills/VisualSystem.h"
 
 #include "config/ServerSettings.h"
 #include "soccer/SoccerTypes.h"
