@@ -1,11 +1,11 @@
 #include "support/TracePath.h"
-#include "tools/bench/BenchRunner.h"
+#include "tools/tracebench/BenchRunner.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Bench, FindsTheRecordingsInAFixedOrder) {
+TEST(TraceBench, FindsTheRecordingsInAFixedOrder) {
   SKIP_WITHOUT_RECORDINGS("match1", "versus1");
   const std::string dir = tracesDir();
   const std::vector<std::string> files = findRecordings(dir);
@@ -18,7 +18,7 @@ TEST(Bench, FindsTheRecordingsInAFixedOrder) {
 
 // The signature is what was decided: the same on every run, different for
 // other recordings or another order, and no timing enters it.
-TEST(Bench, TheSignatureDependsOnlyOnWhatWasDecided) {
+TEST(TraceBench, TheSignatureDependsOnlyOnWhatWasDecided) {
   SKIP_WITHOUT_RECORDINGS("match1/left1.txt", "versus1/p1.txt");
   const std::string dir = tracesDir();
   const std::vector<std::string> two = {dir + "/match1/left1.txt", dir + "/versus1/p1.txt"};
@@ -41,11 +41,12 @@ TEST(Bench, TheSignatureDependsOnlyOnWhatWasDecided) {
   EXPECT_NE(one.iSignature, first.iSignature);
 }
 
-TEST(Bench, AnUnreadableRecordingFails) {
+TEST(TraceBench, AnUnreadableRecordingFails) {
   BenchResult r;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(runBench({"/nonexistent/trace.txt"}, &r));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("(bench) cannot read"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("(tracebench) cannot read"),
+            std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-// bench [--traces DIR] [--check SIGNATURE]: replays the recorded server
+// tracebench [--traces DIR] [--check SIGNATURE]: replays the recorded server
 // traffic through message handling, update and decision, and prints the
 // speed, the think time per cycle and the signature of every command
 // decided. With --check it ends with status 1 when the signature differs.
-#include "tools/bench/BenchRunner.h"
+#include "tools/tracebench/BenchRunner.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -12,13 +12,13 @@
 
 namespace {
 
-const char* const USAGE = "usage: bench [--traces DIR] [--check SIGNATURE]\n";
+const char* const USAGE = "usage: tracebench [--traces DIR] [--check SIGNATURE]\n";
 
 } // namespace
 
 int main(int argc, char* argv[]) {
   const char* strEnv = std::getenv("SOCCER_TRACES_DIR");
-  std::string strTraces = strEnv != nullptr && *strEnv != '\0' ? strEnv : BENCH_TRACES_DIR;
+  std::string strTraces = strEnv != nullptr && *strEnv != '\0' ? strEnv : TRACEBENCH_TRACES_DIR;
   const char* strCheck = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--traces") == 0 && i + 1 < argc)
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
 
   const std::vector<std::string> recordings = findRecordings(strTraces);
   if (recordings.empty()) {
-    std::cerr << "(bench) no recordings in " << strTraces << "\n";
+    std::cerr << "(tracebench) no recordings in " << strTraces << "\n";
     return 1;
   }
   BenchResult r;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   std::printf("signature: %s\n", strSignature);
   if (strCheck != nullptr && std::strcmp(strCheck, strSignature) != 0) {
     std::fprintf(stderr,
-                 "(bench) the signature %s differs from the recorded %s: behaviour changed\n",
+                 "(tracebench) the signature %s differs from the recorded %s: behaviour changed\n",
                  strSignature, strCheck);
     return 1;
   }

@@ -1,4 +1,4 @@
-#include "tools/bench/SignatureQueue.h"
+#include "tools/tracebench/SignatureQueue.h"
 
 #include <cstdio>
 

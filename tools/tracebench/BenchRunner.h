@@ -1,5 +1,5 @@
-#ifndef TOOLS_BENCH_BENCH_RUNNER_H
-#define TOOLS_BENCH_BENCH_RUNNER_H
+#ifndef TOOLS_TRACEBENCH_BENCH_RUNNER_H
+#define TOOLS_TRACEBENCH_BENCH_RUNNER_H
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "tools/bench/BenchRunner.h"
+#include "tools/tracebench/BenchRunner.h"
 
 #include "decision/Player.h"
-#include "tools/bench/SignatureQueue.h"
+#include "tools/tracebench/SignatureQueue.h"
 #include "tools/replay/ReplayRunner.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ bool benchRecording(const std::string& strFile, std::vector<double>* thinkTimes,
   std::ifstream in(strFile);
   char strTeam[64] = "";
   if (!in || !findTeamName(in, strTeam, sizeof(strTeam))) {
-    std::cerr << "(bench) cannot read a recording with a team name: " << strFile << "\n";
+    std::cerr << "(tracebench) cannot read a recording with a team name: " << strFile << "\n";
     return false;
   }
   in.clear();
