@@ -92,15 +92,12 @@ public:
   bool setTimeLastSeeMessage(Time time);
   Time getTimeLastSenseMessage() const { return m_timeLastSenseMessage; }
   bool setTimeLastSenseMessage(Time time);
-  Time getTimeLastSeeGlobalMessage() const { return m_timeLastSeeMessage; }
-  bool setTimeLastSeeGlobalMessage(Time time) { return setTimeLastSeeMessage(time); }
   bool setTimeLastCatch(Time time);
   bool setTimeLastTackle(Time time);
   bool setTimeLastRefereeMessage(Time time);
   Time getTimeLastRefereeMessage() const { return m_timeLastRefereeMessage; }
   Time getCurrentTime() const;
   int getCurrentCycle() const { return getCurrentTime().getTime(); }
-  bool isTimeStopped() const { return getCurrentTime().isStopped(); }
   bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
   int getTimeSinceLastCatch() const;
   int getTimeSinceLastTackle() const;
@@ -129,7 +126,6 @@ public:
   // A copy of the record of a player type; an unknown record for an index
   // beyond the store.
   HeteroPlayerSettings getInfoHeteroPlayer(int iIndex) const;
-  int getNrHeteroPlayerTypes() const { return MAX_HETERO_TYPES; }
   bool isHeteroPlayerTypeKnown(int iIndex) const;
   // Copies the values of a player type into the server parameters, so that
   // every later computation uses them. False for an unknown type.
