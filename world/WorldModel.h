@@ -267,7 +267,7 @@ public:
   VecPosition predictBallPosAfterCommand(SoccerCommand com) const;
   bool predictIsFeelableAfterCommand(SoccerCommand com, ObjectT o) const;
 
-  // --- self-localisation (WorldModelLocalization.cpp, WorldModelQuantize.cpp) -----
+  // --- self-localisation (WorldModelLocalization.cpp) ------------------------------
   // The agent's position, velocity and neck direction from the last visual
   // message: by the particles when flags were seen with distances, from the
   // directions of the landmarks in a low-quality view (the neck, and with
@@ -296,15 +296,6 @@ public:
   // The next number of the agent's source, uniform in [0, 1): decisions that
   // draw lots (the corner a penalty is kicked at) repeat with the seed too.
   double drawUniform() { return m_localization.m_random.next(); }
-  // Inverse quantisation: the interval of true values that the server
-  // reports as `dOutput`.
-  static bool getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,
-                                         double x2);
-  static bool getMinMaxDirChange(double dOutput, double* dMin, double* dMax, double x);
-  static bool getMinMaxDistChange(double dOutput, double dDist, double* dMin, double* dMax,
-                                  double x1, double xDist1, double xDist2);
-  static double invQuantizeMin(double dOutput, double x);
-  static double invQuantizeMax(double dOutput, double x);
 
   // --- update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------------
   // Brings the whole model up to the newest information: takes over what the

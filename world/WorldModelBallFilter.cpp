@@ -4,6 +4,7 @@
 #include "world/WorldModel.h"
 
 #include "base/Logger.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 
@@ -61,15 +62,17 @@ bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall
   s.angNeck = getAgentGlobalNeckAngle();
   s.velAgent = getAgentGlobalVelocity();
   const double dDist = m_ball.getRelativeDistance();
-  getMinMaxDistQuantizeValue(dDist, &s.dMinDist, &s.dMaxDist, ss.getQuantizeStep(), DIST_STEP);
+  InverseQuantize::getMinMaxDistQuantizeValue(dDist, &s.dMinDist, &s.dMaxDist, ss.getQuantizeStep(),
+                                              DIST_STEP);
   s.dMinDir = m_ball.getRelativeAngle() - 0.5;
   s.dMaxDir = m_ball.getRelativeAngle() + 0.5;
   s.bChange = m_ball.getTimeChangeInformation() == timeSeen;
   if (s.bChange) {
-    getMinMaxDistChange(m_ball.getRelativeDistanceChange(), dDist, &s.dMinDistChange,
-                        &s.dMaxDistChange, DIST_CHANGE_STEP, ss.getQuantizeStep(), DIST_STEP);
-    getMinMaxDirChange(m_ball.getRelativeAngleChange(), &s.dMinDirChange, &s.dMaxDirChange,
-                       DIR_CHANGE_STEP);
+    InverseQuantize::getMinMaxDistChange(m_ball.getRelativeDistanceChange(), dDist,
+                                         &s.dMinDistChange, &s.dMaxDistChange, DIST_CHANGE_STEP,
+                                         ss.getQuantizeStep(), DIST_STEP);
+    InverseQuantize::getMinMaxDirChange(m_ball.getRelativeAngleChange(), &s.dMinDirChange,
+                                        &s.dMaxDirChange, DIR_CHANGE_STEP);
   }
   s.dPosTolerance =
       std::fmin(std::fmax(2.0 * std::sqrt(m_localization.m_dPosVariance), MIN_POS_TOLERANCE),

@@ -8,6 +8,7 @@
 #include "base/Invariant.h"
 #include "base/Logger.h"
 #include "geometry/Angles.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 
@@ -78,7 +79,8 @@ int WorldModel::collectVisibleFlags(FlagSighting* sightings) const {
     s.posGlobal = getGlobalPosition(o);
     s.dDist = flag->getRelativeDistance();
     s.dDir = flag->getRelativeAngle();
-    getMinMaxDistQuantizeValue(s.dDist, &s.dMinDist, &s.dMaxDist, dStepL, DIST_STEP);
+    InverseQuantize::getMinMaxDistQuantizeValue(s.dDist, &s.dMinDist, &s.dMaxDist, dStepL,
+                                                DIST_STEP);
   }
   iterateObjectDone(iIndex);
   return iNr;

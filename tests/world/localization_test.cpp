@@ -2,6 +2,7 @@
 // visual sensor reports the flags and lines for a known true pose.
 #include "WorldFixture.h"
 #include "support/PitchView.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -138,7 +139,8 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
   ASSERT_GT(iNr, 0);
   double dMin = 0;
   double dMax = 0;
-  WorldModel::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01, 0.1);
+  InverseQuantize::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01,
+                                              0.1);
   const VecPosition flags[] = {VecPosition(0, -34), VecPosition(0, 34)};
   const double dirs[] = {-90, 90};
   for (int i = 0; i < iNr; ++i) {

@@ -2,7 +2,7 @@
 // reported one. The server rounds a value v with step q to q * rint(v / q);
 // landmark distances are rounded twice, first their logarithm, then the
 // distance itself.
-#include "world/WorldModel.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 
@@ -14,25 +14,25 @@ namespace {
 double expOfInvQuantizedLog(double dDist, double x1, bool bMin) {
   if (dDist <= 0.0) return 0.0;
   const double dLog = std::log(dDist);
-  return std::exp(bMin ? WorldModel::invQuantizeMin(dLog, x1)
-                       : WorldModel::invQuantizeMax(dLog, x1));
+  return std::exp(bMin ? InverseQuantize::invQuantizeMin(dLog, x1)
+                       : InverseQuantize::invQuantizeMax(dLog, x1));
 }
 
 } // namespace
 
-double WorldModel::invQuantizeMin(double dOutput, double x) {
+double InverseQuantize::invQuantizeMin(double dOutput, double x) {
   // A step of zero (or less) means no quantisation: the value is exact.
   if (x <= 0.0) return dOutput;
   return x * (std::rint(dOutput / x) - 0.5);
 }
 
-double WorldModel::invQuantizeMax(double dOutput, double x) {
+double InverseQuantize::invQuantizeMax(double dOutput, double x) {
   if (x <= 0.0) return dOutput;
   return x * (std::rint(dOutput / x) + 0.5);
 }
 
-bool WorldModel::getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,
-                                            double x2) {
+bool InverseQuantize::getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax,
+                                                 double x1, double x2) {
   if (dMin == nullptr || dMax == nullptr) return false;
   // The small offsets keep a value that lies exactly on a cell border in its
   // own cell.
@@ -41,15 +41,15 @@ bool WorldModel::getMinMaxDistQuantizeValue(double dOutput, double* dMin, double
   return true;
 }
 
-bool WorldModel::getMinMaxDirChange(double dOutput, double* dMin, double* dMax, double x) {
+bool InverseQuantize::getMinMaxDirChange(double dOutput, double* dMin, double* dMax, double x) {
   if (dMin == nullptr || dMax == nullptr) return false;
   *dMin = invQuantizeMin(dOutput, x);
   *dMax = invQuantizeMax(dOutput, x);
   return true;
 }
 
-bool WorldModel::getMinMaxDistChange(double dOutput, double dDist, double* dMin, double* dMax,
-                                     double x1, double xDist1, double xDist2) {
+bool InverseQuantize::getMinMaxDistChange(double dOutput, double dDist, double* dMin, double* dMax,
+                                          double x1, double xDist1, double xDist2) {
   if (dMin == nullptr || dMax == nullptr) return false;
   double dDistMin = 0.0;
   double dDistMax = 0.0;
