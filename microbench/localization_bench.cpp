@@ -3,6 +3,7 @@
 // fallback from pairs of flags when no particle agrees, and a view of
 // directions only.
 #include "support/PlayerRig.h"
+#include "support/WorldModelProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ public:
     VecPosition pos;
     VecPosition vel;
     double angNeck = 0.0;
-    const bool bFilter = wm.calculateStateAgent(&pos, &vel, &angNeck);
+    const bool bFilter = WorldModelProbe(wm).calculateStateAgent(&pos, &vel, &angNeck);
     if (bFilter != bExpectFilter || pos.getDistanceTo(TruePosition) > 0.5) {
       state.SkipWithError("the localisation does not reach the expected estimate");
       return false;
@@ -77,7 +78,7 @@ public:
     VecPosition vel;
     double angNeck = 0.0;
     for (auto _ : state) {
-      benchmark::DoNotOptimize(wm.calculateStateAgent(&pos, &vel, &angNeck));
+      benchmark::DoNotOptimize(WorldModelProbe(wm).calculateStateAgent(&pos, &vel, &angNeck));
       benchmark::DoNotOptimize(pos);
     }
   }
@@ -86,7 +87,7 @@ public:
 // The usual case: the particles of the last message agree again.
 void BM_LocalizeWideViewTracking(benchmark::State& state) {
   LocalizationSetup setup;
-  setup.wm.initParticlesAgent(TruePosition);
+  WorldModelProbe(setup.wm).localization().initParticlesAgent(TruePosition);
   if (setup.localize(state, true)) setup.repeat(state);
 }
 BENCHMARK(BM_LocalizeWideViewTracking);
@@ -100,8 +101,8 @@ void BM_LocalizeWideViewFromScratch(benchmark::State& state) {
   VecPosition vel;
   double angNeck = 0.0;
   for (auto _ : state) {
-    setup.wm.initParticlesAgent(VecPosition(0, 0));
-    benchmark::DoNotOptimize(setup.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    WorldModelProbe(setup.wm).localization().initParticlesAgent(VecPosition(0, 0));
+    benchmark::DoNotOptimize(WorldModelProbe(setup.wm).calculateStateAgent(&pos, &vel, &angNeck));
     benchmark::DoNotOptimize(pos);
   }
 }

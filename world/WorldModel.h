@@ -16,11 +16,10 @@
 #include "world/BallFilter.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
-#include "world/FlagSighting.h"
-#include "world/LocalizationState.h"
 #include "world/PerceptionState.h"
 #include "world/PlayStatistics.h"
 #include "world/PlayerObject.h"
+#include "world/SelfLocalization.h"
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
 #include "world/TalkState.h"
@@ -48,8 +47,9 @@
 // and perception, update, localisation, estimation, prediction and the
 // queries in files of their own, named in the section headings below. The
 // state of localisation, the update cycle, perception, talk and the
-// statistics lives in an object of each concern (LocalizationState,
-// UpdateCycleState, PerceptionState, TalkState, PlayStatistics).
+// statistics lives in an object of each concern (UpdateCycleState,
+// PerceptionState, TalkState, PlayStatistics); self-localisation and the
+// ball filter are classes of their own (SelfLocalization, BallFilter).
 class WorldModel {
 public:
   static constexpr int MAX_TEAMMATES = 11;
@@ -57,7 +57,6 @@ public:
   static constexpr int MAX_UNKNOWN_PLAYERS = 22;
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
-  static constexpr int MAX_PARTICLES = LocalizationState::MAX_PARTICLES;
   static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
   static constexpr int MAX_MSG = static_cast<int>(SenseData::MAX_MSG);
 
@@ -267,35 +266,16 @@ public:
   VecPosition predictBallPosAfterCommand(SoccerCommand com) const;
   bool predictIsFeelableAfterCommand(SoccerCommand com, ObjectT o) const;
 
-  // --- self-localisation (WorldModelLocalization.cpp) ------------------------------
-  // The agent's position, velocity and neck direction from the last visual
-  // message: by the particles when flags were seen with distances, from the
-  // directions of the landmarks in a low-quality view (the neck, and with
-  // three landmarks or more the position too). False when the particles
-  // found no agreement with the flags (the pairs of flags decided) or when no
-  // landmark was in view (the prediction stands).
-  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
-  // Fallback from the distance circles of pairs of flags; false when no pair
-  // gave a position, in which case the out-parameters keep the prediction.
-  bool calculateStateAgent2(VecPosition* posAgent, VecPosition* velAgent, double* angNeck) const;
-  void initParticlesAgent(double angNeck);
-  void initParticlesAgent(VecPosition pos);
-  int checkParticlesAgent(double angNeck);
-  void updateParticlesAgent(VecPosition vel, bool bAfterSense);
-  VecPosition averageParticles(const VecPosition* particles, int iNr) const;
-  void resampleParticlesAgent(int iNr);
-  VecPosition calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const;
-  double calculateAngleAgentWithPos(VecPosition pos) const;
-  const VecPosition* getParticlesAgent() const { return m_localization.m_particlesPosAgent; }
+  // --- self-localisation (SelfLocalization, WorldModelLocalization.cpp) ------------
   // The particle filters (the agent's and the ball's) draw from sources seeded
   // from this; the same seed repeats a run.
   void setRandomSeed(std::uint64_t iSeed) {
-    m_localization.m_random.seed(iSeed);
+    m_localization.setRandomSeed(iSeed);
     m_ballFilter.setRandomSeed(~iSeed);
   }
   // The next number of the agent's source, uniform in [0, 1): decisions that
   // draw lots (the corner a penalty is kicked at) repeat with the seed too.
-  double drawUniform() { return m_localization.m_random.next(); }
+  double drawUniform() { return m_localization.drawUniform(); }
 
   // --- update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------------
   // Brings the whole model up to the newest information: takes over what the
@@ -512,6 +492,9 @@ public:
   Formations* getFormations() const { return m_formations; }
 
 private:
+  // Tests check the inner steps one at a time (tests/support).
+  friend class WorldModelProbe;
+
   WorldModel(const WorldModel&) = default;
 
   // Copies the body sense of the inbox into the agent object.
@@ -547,21 +530,12 @@ private:
   PlayModeT currentIfIllegal(PlayModeT pm) const { return pm == PM_ILLEGAL ? m_playMode : pm; }
   void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
 
-  // Self-localisation (WorldModelLocalization.cpp): the flags and goals of
-  // the last visual message with their distance intervals, in ObjectT order
-  // (returns how many were written); the line seen furthest away, or
-  // OBJECT_ILLEGAL; the particles that agree with one sighting (how many).
-  int collectVisibleFlags(FlagSighting* sightings) const;
-  ObjectT getFurthestVisibleLine() const;
-  int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
-  // The spread of the first iNr particles about their mean (variance per
-  // axis), never below what a fix can reach.
-  double particleVariance(VecPosition posMean, int iNr) const;
-  // (WorldModelBearings.cpp) Position, velocity and neck from a visual
-  // message that showed landmarks by direction only; false (nothing
-  // changed) when the last message was no such view.
-  bool calculateStateAgentFromBearings(VecPosition* posAgent, VecPosition* velAgent,
-                                       double* angNeck);
+  // (WorldModelLocalization.cpp) What the last visual message showed of the
+  // landmarks, and the agent's state before it, for self-localisation.
+  SelfLocalization::Observation observeLandmarks() const;
+  // The agent's position, velocity and neck direction from the last visual
+  // message (SelfLocalization::calculateStateAgent).
+  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
@@ -601,7 +575,7 @@ private:
   int m_iTeamGraphicOkCount = 0;
 
   // The state of each concern, in objects of their own.
-  LocalizationState m_localization;
+  SelfLocalization m_localization;
   UpdateCycleState m_cycle;
   PerceptionState m_perception;
   TalkState m_talk;

@@ -70,7 +70,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
       posMove = VecPosition(com.m_dX, com.m_dY);
       pos = posMove;
       bMoved = true;
-      initParticlesAgent(posMove);
+      m_localization.initParticlesAgent(posMove);
       break;
     default:
       break;
@@ -146,7 +146,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
   }
 
   // Step 7: the particles follow, the agent's state is stored.
-  updateParticlesAgent(vel, true);
+  m_localization.updateParticlesAgent(vel, true);
   const Time now = getCurrentTime();
   m_agent.setGlobalPosition(pos, now);
   m_agent.setGlobalVelocity(vel, now);

@@ -75,7 +75,7 @@ bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall
                                         &s.dMaxDirChange, DIR_CHANGE_STEP);
   }
   s.dPosTolerance =
-      std::fmin(std::fmax(2.0 * std::sqrt(m_localization.m_dPosVariance), MIN_POS_TOLERANCE),
+      std::fmin(std::fmax(2.0 * std::sqrt(m_localization.getPosVariance()), MIN_POS_TOLERANCE),
                 MAX_POS_TOLERANCE);
   s.dDirTolerance = DIR_TOLERANCE;
   s.dSpeedTolerance = SPEED_TOLERANCE;

@@ -83,7 +83,7 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
   TeamBound boundTeammates;
   TeamBound boundOpponents;
   int iNrStored = 0;
-  m_localization.m_bearings.clear(time);
+  m_localization.getBearings().clear(time);
   SeeEntry entry;
   SeeMessageParser::Result result;
   while ((result = SeeMessageParser::readEntry(&p, m_strTeamName, &entry)) ==
@@ -98,7 +98,7 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
     if (entry.dDist == UnknownDoubleValue && (SoccerTypes::isFlag(o) || SoccerTypes::isLine(o)) &&
         getObjectPtrFromType(o) != nullptr) {
       const int iDir = entry.iDir;
-      m_localization.m_bearings.add(o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90)
+      m_localization.getBearings().add(o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90)
                                                               : iDir);
       continue;
     }

@@ -7,6 +7,7 @@
 #include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
+#include "support/WorldModelProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,7 @@ private:
       timeApplied[c] = com.m_time;
       if (c == CMD_MOVE) {
         pos = VecPosition(com.m_dX, com.m_dY);
-        wm.initParticlesAgent(pos);
+        WorldModelProbe(wm).localization().initParticlesAgent(pos);
       } else if (angNeck != UnknownAngleValue) {
         wm.predictStateAfterCommand(com, &pos, &vel, &angBody, &angNeck, &sta);
       }
@@ -153,7 +154,7 @@ private:
       vel /= ss.getPlayerDecay();
       wm.predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
     }
-    wm.updateParticlesAgent(vel, true);
+    WorldModelProbe(wm).localization().updateParticlesAgent(vel, true);
     AgentObject* agent =
         static_cast<AgentObject*>(wm.getObjectPtrFromType(wm.getAgentObjectType()));
     agent->setGlobalPosition(pos, now);
@@ -166,7 +167,7 @@ private:
     VecPosition pos;
     VecPosition vel;
     double angNeck = UnknownAngleValue;
-    const bool bOk = wm.calculateStateAgent(&pos, &vel, &angNeck);
+    const bool bOk = WorldModelProbe(wm).calculateStateAgent(&pos, &vel, &angNeck);
     // Kept as the update of the agent after a visual message keeps it.
     AgentObject* agent =
         static_cast<AgentObject*>(wm.getObjectPtrFromType(wm.getAgentObjectType()));

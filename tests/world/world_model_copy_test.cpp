@@ -4,6 +4,7 @@
 #include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
+#include "support/WorldModelProbe.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -53,8 +54,10 @@ void expectSameModel(const WorldModel& a, const WorldModel& b) {
     EXPECT_EQ(a.getGlobalVelocity(o), b.getGlobalVelocity(o)) << "object " << i;
     EXPECT_EQ(a.getConfidence(o), b.getConfidence(o)) << "object " << i;
   }
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(a.getParticlesAgent()[i], b.getParticlesAgent()[i]) << "particle " << i;
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+    EXPECT_EQ(WorldModelProbe::localizationOf(a).getParticlesAgent()[i],
+              WorldModelProbe::localizationOf(b).getParticlesAgent()[i])
+        << "particle " << i;
 }
 
 TEST(WorldModelCopy, ACopyOfAModelThatPlayedGoesOnAsTheOriginal) {
