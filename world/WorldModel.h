@@ -17,6 +17,7 @@
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
 #include "world/PerceptionState.h"
+#include "world/PlayModeState.h"
 #include "world/PlayStatistics.h"
 #include "world/PlayerObject.h"
 #include "world/SelfLocalization.h"
@@ -103,14 +104,14 @@ public:
 
   int getPlayerNumber() const { return m_iPlayerNumber; }
   bool setPlayerNumber(int i);
-  SideT getSide() const { return m_sideSide; }
+  SideT getSide() const { return m_playModeState.getSide(); }
   bool setSide(SideT side);
   const char* getOurTeamName() const { return m_strTeamName; }
   // Also tells the message thread, which matches names in messages with it.
   bool setOurTeamName(const char* str);
   const char* getOppTeamName() const { return m_strOpponentTeamName; }
   bool setOppTeamName(const char* str);
-  PlayModeT getPlayMode() const { return m_playMode; }
+  PlayModeT getPlayMode() const { return m_playModeState.getPlayMode(); }
   bool setPlayMode(PlayModeT pm);
   int getGoalDiff() const { return m_iGoalDiff; }
   int addOneToGoalDiff();
@@ -195,38 +196,74 @@ public:
   ObjectT getOppGoalieType() const;
   ObjectT getOwnGoalieType() const;
 
-  // --- play modes (PM_ILLEGAL: the current one) -----------------------------------
-  bool isKickOffUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickOffThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickInUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickInThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isCornerKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isCornerKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isGoalKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isGoalKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isIndirectFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isIndirectFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickFaultUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickFaultThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBackPassUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBackPassThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isOffsideUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isOffsideThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltySetupUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltySetupThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyReadyUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyReadyThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyTakenUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyTakenThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenalty(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBeforeKickOff(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPause(PlayModeT pm = PM_ILLEGAL) const;
-  bool isDeadBallUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isDeadBallThem(PlayModeT pm = PM_ILLEGAL) const;
+  // --- play modes (PlayModeState; PM_ILLEGAL: the current one) --------------------
+  const PlayModeState& getPlayModeState() const { return m_playModeState; }
+  // The same predicates, asked of the model, until their callers ask the state.
+  bool isKickOffUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickOffUs(pm); }
+  bool isKickOffThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickOffThem(pm); }
+  bool isKickInUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickInUs(pm); }
+  bool isKickInThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickInThem(pm); }
+  bool isCornerKickUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isCornerKickUs(pm);
+  }
+  bool isCornerKickThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isCornerKickThem(pm);
+  }
+  bool isGoalKickUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isGoalKickUs(pm); }
+  bool isGoalKickThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isGoalKickThem(pm);
+  }
+  bool isFreeKickUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isFreeKickUs(pm); }
+  bool isFreeKickThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isFreeKickThem(pm);
+  }
+  bool isIndirectFreeKickUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isIndirectFreeKickUs(pm);
+  }
+  bool isIndirectFreeKickThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isIndirectFreeKickThem(pm);
+  }
+  bool isFreeKickFaultUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isFreeKickFaultUs(pm);
+  }
+  bool isFreeKickFaultThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isFreeKickFaultThem(pm);
+  }
+  bool isBackPassUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isBackPassUs(pm); }
+  bool isBackPassThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isBackPassThem(pm);
+  }
+  bool isOffsideUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isOffsideUs(pm); }
+  bool isOffsideThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isOffsideThem(pm); }
+  bool isPenaltySetupUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltySetupUs(pm);
+  }
+  bool isPenaltySetupThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltySetupThem(pm);
+  }
+  bool isPenaltyReadyUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltyReadyUs(pm);
+  }
+  bool isPenaltyReadyThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltyReadyThem(pm);
+  }
+  bool isPenaltyTakenUs(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltyTakenUs(pm);
+  }
+  bool isPenaltyTakenThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isPenaltyTakenThem(pm);
+  }
+  bool isPenaltyUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenaltyUs(pm); }
+  bool isPenaltyThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenaltyThem(pm); }
+  bool isPenalty(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenalty(pm); }
+  bool isBeforeKickOff(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isBeforeKickOff(pm);
+  }
+  bool isPause(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPause(pm); }
+  bool isDeadBallUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isDeadBallUs(pm); }
+  bool isDeadBallThem(PlayModeT pm = PM_ILLEGAL) const {
+    return m_playModeState.isDeadBallThem(pm);
+  }
 
   // --- set iteration (dConf -1.0: the default threshold) --------------------------
   ObjectT iterateObjectStart(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
@@ -524,10 +561,6 @@ private:
   bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
                             double dBodyAngle, double dNeckAngle);
   bool processCatchedBall(RefereeMessageT rm, Time time);
-  // True when `pm` is the own (bUs) or the opponents' variant of the pair
-  // (left, right); never with an unknown side.
-  bool isSideMode(PlayModeT pm, PlayModeT pmLeft, PlayModeT pmRight, bool bUs) const;
-  PlayModeT currentIfIllegal(PlayModeT pm) const { return pm == PM_ILLEGAL ? m_playMode : pm; }
   void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
 
   // (WorldModelLocalization.cpp) What the last visual message showed of the
@@ -552,10 +585,9 @@ private:
   char m_strTeamName[64] = "";
   char m_strOpponentTeamName[64] = "Opponent";
   int m_iPlayerNumber = -1;
-  SideT m_sideSide = SIDE_ILLEGAL;
   SideT m_sidePenalty = SIDE_ILLEGAL;
   int m_iPlayerForPenalty = 11;
-  PlayModeT m_playMode = PM_BEFORE_KICK_OFF;
+  PlayModeState m_playModeState; // the play mode and the own side
   int m_iGoalDiff = 0;
 
   BallObject m_ball;

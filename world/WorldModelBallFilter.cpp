@@ -47,7 +47,7 @@ bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall
   if (posBall == nullptr || velBall == nullptr) return false;
   // Step 1: before the kick-off the rules put the ball at the centre.
   const Time timeSeen = m_ball.getTimeLastSeen();
-  if (isBeforeKickOff() || m_ball.getRelativeDistance() == UnknownDoubleValue) {
+  if (m_playModeState.isBeforeKickOff() || m_ball.getRelativeDistance() == UnknownDoubleValue) {
     m_ballFilter.invalidate();
     return false;
   }

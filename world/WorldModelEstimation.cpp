@@ -75,7 +75,7 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
   // Step 1: where it was seen.
   *posBall = getAgentGlobalPosition() +
              VecPosition(dDist, getAgentGlobalNeckAngle() + m_ball.getRelativeAngle(), POLAR);
-  if (isBeforeKickOff()) *posBall = VecPosition(0, 0);
+  if (m_playModeState.isBeforeKickOff()) *posBall = VecPosition(0, 0);
   const VecPosition velOld = m_ball.getGlobalVelocity();
   *velBall = velOld;
 
@@ -119,16 +119,16 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
 
   // Step 8: who touched it last.
   if (isBallKickableByOpponents())
-    m_ball.setLastKicked(m_sideSide == SIDE_LEFT ? SIDE_RIGHT : SIDE_LEFT);
+    m_ball.setLastKicked(getSide() == SIDE_LEFT ? SIDE_RIGHT : SIDE_LEFT);
   else if (isBallKickableByTeammates())
-    m_ball.setLastKicked(m_sideSide);
+    m_ball.setLastKicked(getSide());
   return true;
 }
 
 bool WorldModel::isBallFree() const {
   return getTimeSinceLastCatch() >= 2 &&
-         (m_playMode == PM_PLAY_ON || m_playMode == PM_GOAL_KICK_LEFT ||
-          m_playMode == PM_GOAL_KICK_RIGHT);
+         (getPlayMode() == PM_PLAY_ON || getPlayMode() == PM_GOAL_KICK_LEFT ||
+          getPlayMode() == PM_GOAL_KICK_RIGHT);
 }
 
 void WorldModel::constrainBallState(VecPosition* posBall, VecPosition* velBall) const {
@@ -145,10 +145,11 @@ void WorldModel::constrainBallState(VecPosition* posBall, VecPosition* velBall) 
     velBall->setMagnitude(0.0);
 
   // Step 6: dead balls lie where the rules put them.
-  if (isKickInUs() || isKickInThem()) posBall->setY(sign(posBall->getY()) * 68.0 / 2.0);
-  if (isBackPassUs())
+  if (m_playModeState.isKickInUs() || m_playModeState.isKickInThem())
+    posBall->setY(sign(posBall->getY()) * 68.0 / 2.0);
+  if (m_playModeState.isBackPassUs())
     *posBall = VecPosition(-36.0, sign(posBall->getY()) * 40.32 / 2.0);
-  else if (isBackPassThem())
+  else if (m_playModeState.isBackPassThem())
     *posBall = VecPosition(36.0, sign(posBall->getY()) * 40.32 / 2.0);
 }
 

@@ -61,7 +61,7 @@ SelfLocalization::Observation WorldModel::observeLandmarks() const {
   obs.angNeckHeld = getAgentGlobalNeckAngle();
   obs.velRelNeck = m_agent.getSpeedRelToNeck();
   obs.dPlayerDecay = m_serverSettings->getPlayerDecay();
-  obs.side = m_sideSide;
+  obs.side = getSide();
   obs.dGoalWidth = m_serverSettings->getGoalWidth();
   return obs;
 }

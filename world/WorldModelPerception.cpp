@@ -98,8 +98,8 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
     if (entry.dDist == UnknownDoubleValue && (SoccerTypes::isFlag(o) || SoccerTypes::isLine(o)) &&
         getObjectPtrFromType(o) != nullptr) {
       const int iDir = entry.iDir;
-      m_localization.getBearings().add(o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90)
-                                                              : iDir);
+      m_localization.getBearings().add(
+          o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90) : iDir);
       continue;
     }
     ObjectT objMin = o;

@@ -25,13 +25,13 @@ void WorldModel::show(std::ostream& os) const {
   os << "Agent: ";
   m_agent.show(m_strTeamName, os);
   os << "General Info: \n"
-     << "side: " << SoccerTypes::printable(SoccerTypes::getSideStr(m_sideSide)) << "\n"
+     << "side: " << SoccerTypes::printable(SoccerTypes::getSideStr(getSide())) << "\n"
      << "kicks: " << getNrOfCommands(CMD_KICK) << "\n"
      << "turns: " << getNrOfCommands(CMD_TURN) << "\n"
      << "dashes: " << getNrOfCommands(CMD_DASH) << "\n"
      << "turnnecks: " << getNrOfCommands(CMD_TURNNECK) << "\n"
      << "says: " << getNrOfCommands(CMD_SAY) << "\n"
-     << "playmode: " << SoccerTypes::printable(SoccerTypes::getPlayModeStr(m_playMode)) << "\n"
+     << "playmode: " << SoccerTypes::printable(SoccerTypes::getPlayModeStr(getPlayMode())) << "\n"
      << "====================================\n";
 }
 

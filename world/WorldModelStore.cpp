@@ -54,7 +54,7 @@ bool WorldModel::setPlayerNumber(int i) {
 }
 
 bool WorldModel::setSide(SideT side) {
-  m_sideSide = side;
+  m_playModeState.setSide(side);
   return true;
 }
 
@@ -71,9 +71,9 @@ bool WorldModel::setOppTeamName(const char* str) {
 }
 
 bool WorldModel::setPlayMode(PlayModeT pm) {
-  m_playMode = pm;
-  const bool bOwnGoalKick = (pm == PM_GOAL_KICK_LEFT && m_sideSide == SIDE_LEFT) ||
-                            (pm == PM_GOAL_KICK_RIGHT && m_sideSide == SIDE_RIGHT);
+  m_playModeState.setPlayMode(pm);
+  const bool bOwnGoalKick = (pm == PM_GOAL_KICK_LEFT && getSide() == SIDE_LEFT) ||
+                            (pm == PM_GOAL_KICK_RIGHT && getSide() == SIDE_RIGHT);
   if (bOwnGoalKick) {
     m_timeLastCatch = m_timeLastSenseMessage;
     m_timeLastTackle = m_timeLastSenseMessage;
@@ -177,7 +177,7 @@ bool WorldModel::setNextPlayerForPenalty() {
 // not the penalty spot of a match.
 VecPosition WorldModel::getPenaltyPoint(SideT side) const {
   const double dX = FieldConstants::HALF_LENGTH - m_serverSettings->getPenDistX();
-  return side == m_sideSide ? VecPosition(-dX, 0.0) : VecPosition(dX, 0.0);
+  return side == getSide() ? VecPosition(-dX, 0.0) : VecPosition(dX, 0.0);
 }
 
 bool WorldModel::isObjectInPenaltyPoint(ObjectT o) const {
@@ -200,7 +200,7 @@ double WorldModel::getAgentViewFrequency(ViewAngleT va, ViewQualityT vq) const {
 
 VecPosition WorldModel::getGlobalPosition(ObjectT o) const {
   if (SoccerTypes::isFlag(o))
-    return SoccerTypes::getGlobalPositionFlag(o, m_sideSide, m_serverSettings->getGoalWidth());
+    return SoccerTypes::getGlobalPositionFlag(o, getSide(), m_serverSettings->getGoalWidth());
   const Object* obj = getObjectPtrFromType(o);
   if (obj == nullptr) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
   return obj->getGlobalPosition();
@@ -274,7 +274,7 @@ Time WorldModel::getTimeGlobalAngles(ObjectT o) const {
 
 double WorldModel::getGlobalAngle(ObjectT o) const {
   if (!SoccerTypes::isLine(o)) return UnknownAngleValue;
-  return SoccerTypes::getGlobalAngleLine(o, m_sideSide);
+  return SoccerTypes::getGlobalAngleLine(o, getSide());
 }
 
 double WorldModel::getConfidence(ObjectT o) const {

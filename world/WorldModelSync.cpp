@@ -17,7 +17,7 @@ bool WorldModel::applySensoryInput() {
 
   // Step 1: identity and times, as the messages set them.
   m_iPlayerNumber = in->getPlayerNumber();
-  m_sideSide = in->getSide();
+  m_playModeState.setSide(in->getSide());
   m_agent.setType(in->getAgentObjectType());
   std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s", in->getOppTeamName());
   m_timeLastSenseMessage = in->getTimeLastSenseMessage();
@@ -147,8 +147,8 @@ bool WorldModel::processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, Vec
 }
 
 bool WorldModel::processCatchedBall(RefereeMessageT rm, Time time) {
-  if ((rm == REFC_GOALIE_CATCH_BALL_LEFT && m_sideSide == SIDE_LEFT) ||
-      (rm == REFC_GOALIE_CATCH_BALL_RIGHT && m_sideSide == SIDE_RIGHT))
+  if ((rm == REFC_GOALIE_CATCH_BALL_LEFT && getSide() == SIDE_LEFT) ||
+      (rm == REFC_GOALIE_CATCH_BALL_RIGHT && getSide() == SIDE_RIGHT))
     m_timeLastCatch = time;
   m_ball.setGlobalVelocity(VecPosition(0.0, 0.0), getCurrentTime());
   return true;
