@@ -139,7 +139,7 @@ void Player::runRoleLoop() {
 // Every role plays the penalty shoot-out with the behaviour made for it and
 // everything else through the dispatcher.
 void Player::playRole() {
-  if (WM->isPenalty())
+  if (WM->getPlayModeState().isPenalty())
     performPenalty();
   else
     generateAction();

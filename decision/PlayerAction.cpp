@@ -55,7 +55,7 @@ void Player::useFormation(FormationT formation) {
 void Player::queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways) {
   const SoccerCommand view = selectViewMode(com, false, bGoalie);
   ACT->putCommandInQueue(view);
-  if (bScanAlways || !WM->isPenalty())
+  if (bScanAlways || !WM->getPlayModeState().isPenalty())
     ACT->putCommandInQueue(scanFieldWithNeck(com, view.m_viewAngle));
 }
 
@@ -155,15 +155,16 @@ void Player::performAction(ActionT mode) {
     break;
   }
   case ACT_INTERCEPT:
-    c = !WM->isPenalty() && WM->isBallKickableByOpponents() ? pressBallCarrier() : intercept(false);
+    c = !WM->getPlayModeState().isPenalty() && WM->isBallKickableByOpponents() ? pressBallCarrier()
+                                                                               : intercept(false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_INTERCEPT));
-    if (WM->isPenalty())
+    if (WM->getPlayModeState().isPenalty())
       queueViewForPenalty(c, bGoalie);
     else
       queueViewAndNeck(c, bGoalie);
     break;
   case ACT_INTERCEPT_GOALIE:
-    c = WM->isPenalty() ? intercept(true) : goalieGoesForBall();
+    c = WM->getPlayModeState().isPenalty() ? intercept(true) : goalieGoesForBall();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     queueViewForPenalty(c, bGoalie);
@@ -180,7 +181,7 @@ void Player::performAction(ActionT mode) {
     c = moveToPos(bGoalie ? WM->getStrategicPosition(-1) : getPlayPosition(),
                   PS->getPlayerWhenToTurnAngle(), 0.0, false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_MOVE_TO_STRATEGIC_POSITION));
-    if (WM->isPenalty())
+    if (WM->getPlayModeState().isPenalty())
       queueViewForPenalty(c, bGoalie);
     else
       queueViewAndNeck(c, bGoalie);
@@ -190,7 +191,7 @@ void Player::performAction(ActionT mode) {
     if (c.m_commandType == CMD_DASH) c.m_dPower *= SLOW_MOVE_FACTOR;
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
-    if (WM->isPenalty()) {
+    if (WM->getPlayModeState().isPenalty()) {
       if (WM->getAgentViewAngle() != VA_NARROW)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
     } else

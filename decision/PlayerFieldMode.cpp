@@ -35,11 +35,11 @@ ActionT Player::determinePlayerActionMode() {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
 
   // Rule 1: the opponents kick off.
-  if (WM->isKickOffThem()) return ACT_TURN_BODY_TO_BALL;
+  if (WM->getPlayModeState().isKickOffThem()) return ACT_TURN_BODY_TO_BALL;
 
   // Rule 2: before the kick-off every player takes its place. Without a
   // known place there is nowhere to teleport to.
-  if (WM->isBeforeKickOff()) {
+  if (WM->getPlayModeState().isBeforeKickOff()) {
     useFormation(FT_INITIAL);
     const VecPosition posStrat = WM->getStrategicPosition(-1);
     if (isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > TELEPORT_DIST)
@@ -48,10 +48,11 @@ ActionT Player::determinePlayerActionMode() {
   }
 
   // Rule 3: the penalty shoot-out, with the narrow view.
-  if (WM->isPenalty()) {
+  if (WM->getPlayModeState().isPenalty()) {
     if (WM->getAgentViewAngle() != VA_NARROW)
       ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
-    if (WM->isPenaltyReadyUs() && WM->shallIKickPenalty()) return ACT_KICK_PENALTY;
+    if (WM->getPlayModeState().isPenaltyReadyUs() && WM->shallIKickPenalty())
+      return ACT_KICK_PENALTY;
     const VecPosition posStrat = WM->getStrategicPosition(-1);
     if (!isKnownPosition(posStrat) || posAgent.getDistanceTo(posStrat) < PENALTY_PLACE_DIST)
       return ACT_TURN_BODY_TO_BALL;
@@ -72,13 +73,14 @@ ActionT Player::determinePlayerActionMode() {
   // the ball's position.
   const bool bBallKnown = isKnownPosition(WM->getBallPos());
   // The goal kick and the free kick after a catch are the goalkeeper's.
-  const bool bKeepersBall = WM->isGoalKickUs() ||
-                            (WM->isFreeKickUs() && WM->getTimeSinceLastCatch() < KEEPERS_BALL_CYCLES);
+  const bool bKeepersBall =
+      WM->getPlayModeState().isGoalKickUs() ||
+      (WM->getPlayModeState().isFreeKickUs() && WM->getTimeSinceLastCatch() < KEEPERS_BALL_CYCLES);
   int iCycles = 0;
   if (bBallKnown && !bKeepersBall &&
       WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles) ==
           WM->getAgentObjectType() &&
-      !WM->isDeadBallThem()) {
+      !WM->getPlayModeState().isDeadBallThem()) {
     Log.log(100, "I am fastest to ball; can get there in %d cycles", iCycles);
     return ACT_INTERCEPT;
   }
@@ -98,8 +100,9 @@ ActionT Player::determinePlayerActionMode() {
   if (bBallKnown && isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > dAllowed) {
     const TiredNessT tired = WM->getAgentTiredNess();
     if (tired == TIREDNESS_GOOD || tired == TIREDNESS_AVERAGE)
-      return WM->isDeadBallUs() || WM->isDeadBallThem() ? ACT_MOVE_TO_STRATEGIC_POSITION_SLOW
-                                                        : ACT_MOVE_TO_STRATEGIC_POSITION;
+      return WM->getPlayModeState().isDeadBallUs() || WM->getPlayModeState().isDeadBallThem()
+                 ? ACT_MOVE_TO_STRATEGIC_POSITION_SLOW
+                 : ACT_MOVE_TO_STRATEGIC_POSITION;
     return ACT_TURN_BODY_TO_BALL;
   }
   return ACT_TURN_BODY_TO_BALL;
@@ -149,7 +152,7 @@ bool Player::getMarkingPoint(VecPosition* pos) const {
 
 VecPosition Player::getPlayPosition() const {
   VecPosition posMark;
-  if (!WM->isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
+  if (!WM->getPlayModeState().isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
       WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark))
     return posMark;
   return WM->getStrategicPosition(-1);

@@ -53,7 +53,8 @@ SoccerCommand BasicPlayer::kickTo(VecPosition posTarget, double dEndSpeed) const
   // the ball moves play is on, and the taker who runs after a first kick may
   // not play the ball again before another player has (a free kick fault).
   // Only the goal kick starts play when the ball leaves the penalty area.
-  if (WM->isDeadBallUs(WM->getPlayMode()) && !WM->isGoalKickUs(WM->getPlayMode())) {
+  if (WM->getPlayModeState().isDeadBallUs(WM->getPlayMode()) &&
+      !WM->getPlayModeState().isGoalKickUs(WM->getPlayMode())) {
     Log.log(LOG_KICK, "kick in or free kick, accelerate ball");
     return accelerateBallToVelocity(velDes);
   }

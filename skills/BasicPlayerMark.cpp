@@ -126,7 +126,7 @@ SoccerCommand BasicPlayer::mark(ObjectT o, double dDist, MarkT mark) const {
   // the ball when their free kick for our offside is coming.
   const double dOffsideX = WM->getOffsideX() - OFFSIDE_MARGIN;
   if (posMark.getX() > dOffsideX) posMark.setX(dOffsideX);
-  if (WM->isOffsideUs() && posMark.getX() > posBall.getX())
+  if (WM->getPlayModeState().isOffsideUs() && posMark.getX() > posBall.getX())
     posMark.setX(posBall.getX() - OFFSIDE_BALL_MARGIN);
 
   // Step 6.

@@ -38,7 +38,7 @@ SoccerCommand BasicPlayer::selectViewMode(SoccerCommand com, bool bNarrowAllowed
   const double dDist =
       WM->predictAgentPosAfterCommand(com).getDistanceTo(WM->predictBallPosAfterCommand(com));
   ViewAngleT va = VA_NORMAL;
-  if (bWideOnOwnGoalKick && WM->isGoalKickUs())
+  if (bWideOnOwnGoalKick && WM->getPlayModeState().isGoalKickUs())
     va = VA_WIDE;
   else if (dDist > WIDE_VIEW_BALL_DIST)
     va = VA_WIDE;
