@@ -196,74 +196,9 @@ public:
   ObjectT getOppGoalieType() const;
   ObjectT getOwnGoalieType() const;
 
-  // --- play modes (PlayModeState; PM_ILLEGAL: the current one) --------------------
+  // --- play modes ---------------------------------------------------------------
+  // The predicates of the play mode for the own side (isKickOffUs, ...).
   const PlayModeState& getPlayModeState() const { return m_playModeState; }
-  // The same predicates, asked of the model, until their callers ask the state.
-  bool isKickOffUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickOffUs(pm); }
-  bool isKickOffThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickOffThem(pm); }
-  bool isKickInUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickInUs(pm); }
-  bool isKickInThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isKickInThem(pm); }
-  bool isCornerKickUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isCornerKickUs(pm);
-  }
-  bool isCornerKickThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isCornerKickThem(pm);
-  }
-  bool isGoalKickUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isGoalKickUs(pm); }
-  bool isGoalKickThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isGoalKickThem(pm);
-  }
-  bool isFreeKickUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isFreeKickUs(pm); }
-  bool isFreeKickThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isFreeKickThem(pm);
-  }
-  bool isIndirectFreeKickUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isIndirectFreeKickUs(pm);
-  }
-  bool isIndirectFreeKickThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isIndirectFreeKickThem(pm);
-  }
-  bool isFreeKickFaultUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isFreeKickFaultUs(pm);
-  }
-  bool isFreeKickFaultThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isFreeKickFaultThem(pm);
-  }
-  bool isBackPassUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isBackPassUs(pm); }
-  bool isBackPassThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isBackPassThem(pm);
-  }
-  bool isOffsideUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isOffsideUs(pm); }
-  bool isOffsideThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isOffsideThem(pm); }
-  bool isPenaltySetupUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltySetupUs(pm);
-  }
-  bool isPenaltySetupThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltySetupThem(pm);
-  }
-  bool isPenaltyReadyUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltyReadyUs(pm);
-  }
-  bool isPenaltyReadyThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltyReadyThem(pm);
-  }
-  bool isPenaltyTakenUs(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltyTakenUs(pm);
-  }
-  bool isPenaltyTakenThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isPenaltyTakenThem(pm);
-  }
-  bool isPenaltyUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenaltyUs(pm); }
-  bool isPenaltyThem(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenaltyThem(pm); }
-  bool isPenalty(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPenalty(pm); }
-  bool isBeforeKickOff(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isBeforeKickOff(pm);
-  }
-  bool isPause(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isPause(pm); }
-  bool isDeadBallUs(PlayModeT pm = PM_ILLEGAL) const { return m_playModeState.isDeadBallUs(pm); }
-  bool isDeadBallThem(PlayModeT pm = PM_ILLEGAL) const {
-    return m_playModeState.isDeadBallThem(pm);
-  }
 
   // --- set iteration (dConf -1.0: the default threshold) --------------------------
   ObjectT iterateObjectStart(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
