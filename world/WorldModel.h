@@ -16,6 +16,8 @@
 #include "world/BallFilter.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
+#include "world/KickModel.h"
+#include "world/MotionModel.h"
 #include "world/PerceptionState.h"
 #include "world/PlayModeState.h"
 #include "world/PlayStatistics.h"
@@ -221,14 +223,20 @@ public:
   bool predictAgentStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
                                      double* angBody, double* angNeck, Stamina* sta) const;
   VecPosition predictAgentPosAfterCommand(SoccerCommand com) const;
-  // One cycle of a dash of `dPower` by a body facing global direction
-  // `dDir`, sent in direction `dDashDir` relative to the body; `sta` may be
-  // null (effort 1, no stamina bookkeeping).
+  // The server's motion model of one body (predictStateAfterDash, ...).
+  const MotionModel& getMotionModel() const { return m_motionModel; }
+  // The same, asked of the model, until their callers ask the motion model.
   void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
-                             double dDir, double dDashDir = 0.0) const;
+                             double dDir, double dDashDir = 0.0) const {
+    m_motionModel.predictStateAfterDash(dPower, pos, vel, sta, dDir, dDashDir);
+  }
   void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel, double* angBody,
-                             double* angNeck, Stamina* sta) const;
-  void predictStaminaAfterDash(double dPower, Stamina* sta) const;
+                             double* angNeck, Stamina* sta) const {
+    m_motionModel.predictStateAfterTurn(dSendAngle, pos, vel, angBody, angNeck, sta);
+  }
+  void predictStaminaAfterDash(double dPower, Stamina* sta) const {
+    m_motionModel.predictStaminaAfterDash(dPower, sta);
+  }
   VecPosition predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower = 100,
                                       VecPosition* vel = nullptr) const;
   VecPosition predictAgentPos(int iCycles, int iDashPower) const;
@@ -409,17 +417,35 @@ public:
   bool isOpponentAtAngle(double ang, double dDist) const;
   bool isBallHeadingToGoal() const;
 
-  // --- kick, turn and dash numbers (WorldModelKickDash.cpp) ---------------------
+  // --- kick, turn and dash numbers (KickModel, MotionModel) ------------------------
+  // The kick formulas (getKickSpeedToTravel, ...), and the share of a kick's
+  // power that reaches the ball at the agent's feet now.
+  const KickModel& getKickModel() const { return m_kickModel; }
   double getActualKickPowerRate() const;
   double getKickPowerForSpeed(double dDesiredSpeed) const;
-  double getKickSpeedToTravel(double dDistance, double dEndSpeed) const;
-  double getFirstSpeedFromEndSpeed(double dEndSpeed, double dCycles) const;
-  double getFirstSpeedFromDist(double dDist, double dCycles) const;
-  double getEndSpeedFromFirstSpeed(double dFirstSpeed, double dCycles) const;
-  double getAngleForTurn(double angDesiredAngle, double dSpeed) const;
-  double getActualTurnAngle(double angActualAngle, double dSpeed) const;
+  // The same, asked of the model, until their callers ask the models.
+  double getKickSpeedToTravel(double dDistance, double dEndSpeed) const {
+    return m_kickModel.getKickSpeedToTravel(dDistance, dEndSpeed);
+  }
+  double getFirstSpeedFromEndSpeed(double dEndSpeed, double dCycles) const {
+    return m_kickModel.getFirstSpeedFromEndSpeed(dEndSpeed, dCycles);
+  }
+  double getFirstSpeedFromDist(double dDist, double dCycles) const {
+    return m_kickModel.getFirstSpeedFromDist(dDist, dCycles);
+  }
+  double getEndSpeedFromFirstSpeed(double dFirstSpeed, double dCycles) const {
+    return m_kickModel.getEndSpeedFromFirstSpeed(dFirstSpeed, dCycles);
+  }
+  double getAngleForTurn(double angDesiredAngle, double dSpeed) const {
+    return m_motionModel.getAngleForTurn(angDesiredAngle, dSpeed);
+  }
+  double getActualTurnAngle(double angActualAngle, double dSpeed) const {
+    return m_motionModel.getActualTurnAngle(angActualAngle, dSpeed);
+  }
   double getPowerForDash(VecPosition posRelTo, double angBody, VecPosition vel,
-                         double dEffort) const;
+                         double dEffort) const {
+    return m_motionModel.getPowerForDash(posRelTo, angBody, vel, dEffort);
+  }
 
   // --- strategy (WorldModelStrategy.cpp, WorldModelWidestAngle.cpp) --------------
   // The direction within [angMin, angMax] with the most room between the
@@ -507,6 +533,8 @@ private:
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
+  KickModel m_kickModel;
+  MotionModel m_motionModel;
   HeteroPlayerSettings m_heteroPlayerTypes[MAX_HETERO_TYPES];
   bool m_bHeteroPlayerKnown[MAX_HETERO_TYPES] = {};
   Formations* m_formations;

@@ -142,7 +142,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     if (bMoved)
       vel = VecPosition(0, 0);
     else
-      predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
+      m_motionModel.predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
   }
 
   // Step 7: the particles follow, the agent's state is stored.
