@@ -37,8 +37,9 @@ SoccerCommand BasicPlayer::kickTo(VecPosition posTarget, double dEndSpeed) const
   // Step 1 and 2: the velocity the ball needs now to arrive with dEndSpeed.
   const VecPosition velBall = WM->getBallVelocity();
   const VecPosition posTraj = posTarget - posBall;
-  const VecPosition velDes(WM->getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
-                           posTraj.getDirection(), POLAR);
+  const VecPosition velDes(
+      WM->getKickModel().getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
+      posTraj.getDirection(), POLAR);
 
   // Step 3: what the decision rests on.
   Log.log(LOG_KICK, "ball (%f,%f), agent (%f,%f), to (%f,%f) ang %f %f", posBall.getX(),

@@ -152,7 +152,7 @@ private:
                 ->getSpeedRelToNeck();
       vel.rotate(angNeck);
       vel /= ss.getPlayerDecay();
-      wm.predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
+      wm.getMotionModel().predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
     }
     WorldModelProbe(wm).localization().updateParticlesAgent(vel, true);
     AgentObject* agent =
