@@ -225,18 +225,6 @@ public:
   VecPosition predictAgentPosAfterCommand(SoccerCommand com) const;
   // The server's motion model of one body (predictStateAfterDash, ...).
   const MotionModel& getMotionModel() const { return m_motionModel; }
-  // The same, asked of the model, until their callers ask the motion model.
-  void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
-                             double dDir, double dDashDir = 0.0) const {
-    m_motionModel.predictStateAfterDash(dPower, pos, vel, sta, dDir, dDashDir);
-  }
-  void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel, double* angBody,
-                             double* angNeck, Stamina* sta) const {
-    m_motionModel.predictStateAfterTurn(dSendAngle, pos, vel, angBody, angNeck, sta);
-  }
-  void predictStaminaAfterDash(double dPower, Stamina* sta) const {
-    m_motionModel.predictStaminaAfterDash(dPower, sta);
-  }
   VecPosition predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower = 100,
                                       VecPosition* vel = nullptr) const;
   VecPosition predictAgentPos(int iCycles, int iDashPower) const;
@@ -423,29 +411,6 @@ public:
   const KickModel& getKickModel() const { return m_kickModel; }
   double getActualKickPowerRate() const;
   double getKickPowerForSpeed(double dDesiredSpeed) const;
-  // The same, asked of the model, until their callers ask the models.
-  double getKickSpeedToTravel(double dDistance, double dEndSpeed) const {
-    return m_kickModel.getKickSpeedToTravel(dDistance, dEndSpeed);
-  }
-  double getFirstSpeedFromEndSpeed(double dEndSpeed, double dCycles) const {
-    return m_kickModel.getFirstSpeedFromEndSpeed(dEndSpeed, dCycles);
-  }
-  double getFirstSpeedFromDist(double dDist, double dCycles) const {
-    return m_kickModel.getFirstSpeedFromDist(dDist, dCycles);
-  }
-  double getEndSpeedFromFirstSpeed(double dFirstSpeed, double dCycles) const {
-    return m_kickModel.getEndSpeedFromFirstSpeed(dFirstSpeed, dCycles);
-  }
-  double getAngleForTurn(double angDesiredAngle, double dSpeed) const {
-    return m_motionModel.getAngleForTurn(angDesiredAngle, dSpeed);
-  }
-  double getActualTurnAngle(double angActualAngle, double dSpeed) const {
-    return m_motionModel.getActualTurnAngle(angActualAngle, dSpeed);
-  }
-  double getPowerForDash(VecPosition posRelTo, double angBody, VecPosition vel,
-                         double dEffort) const {
-    return m_motionModel.getPowerForDash(posRelTo, angBody, vel, dEffort);
-  }
 
   // --- strategy (WorldModelStrategy.cpp, WorldModelWidestAngle.cpp) --------------
   // The direction within [angMin, angMax] with the most room between the
