@@ -6,6 +6,7 @@
 #include "config/PlayerSettings.h"
 #include "soccer/SoccerTypes.h"
 #include "world/FieldConstants.h"
+#include "world/TeamTalk.h"
 #include "world/WorldModel.h"
 
 #include <algorithm>
@@ -115,6 +116,6 @@ SoccerCommand BasicPlayerAI::makeRestartPass() {
 
 void BasicPlayerAI::announcePassTo(ObjectT objTeam) {
   char strMsg[SAY_BUFFER];
-  if (ACT == nullptr || !WorldModel::freeformSayObject(strMsg, sizeof(strMsg), objTeam)) return;
+  if (ACT == nullptr || !TeamTalk::encodeObject(strMsg, sizeof(strMsg), objTeam)) return;
   ACT->putCommandInQueue(communicate(strMsg));
 }

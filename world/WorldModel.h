@@ -325,13 +325,6 @@ public:
   bool processPerfectHearInfoBall(VecPosition pos, VecPosition vel, double dConf);
   bool processPerfectHearInfo(ObjectT o, VecPosition pos, double dConf, bool bIsGoalie);
   bool processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf);
-  // Team-talk texts (see TeamTalk) written into the caller's buffer of
-  // `iSize` bytes with a terminating zero; false (and nothing but an empty
-  // text) when the buffer is too small or the object has no code.
-  static bool freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,
-                                    VecPosition velBall);
-  static bool freeformSayVector(char* strMsg, std::size_t iSize, VecPosition pos);
-  static bool freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj);
   // (WorldModelUpdate.cpp) The record's global position in the agent's neck
   // frame becomes its relative position; false without a record.
   bool updateObjectRelativeFromGlobal(ObjectT o);

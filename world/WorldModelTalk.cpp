@@ -1,22 +1,9 @@
-// Team talk: the texts this player says and the decoding of what a teammate
-// said (the texts themselves are TeamTalk's).
+// Team talk: the decoding of what a teammate said (the texts themselves are
+// TeamTalk's).
 #include "world/WorldModel.h"
 
 #include "base/Logger.h"
 #include "world/TeamTalk.h"
-
-bool WorldModel::freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,
-                                       VecPosition velBall) {
-  return TeamTalk::encodeBallStatus(strMsg, iSize, posBall, velBall);
-}
-
-bool WorldModel::freeformSayVector(char* strMsg, std::size_t iSize, VecPosition pos) {
-  return TeamTalk::encodeVector(strMsg, iSize, pos);
-}
-
-bool WorldModel::freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj) {
-  return TeamTalk::encodeObject(strMsg, iSize, obj);
-}
 
 bool WorldModel::processPlayerMessage() {
   switch (m_talk.m_strPlayerMsg[0]) {
