@@ -61,7 +61,6 @@ public:
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
   static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
-  static constexpr int MAX_MSG = static_cast<int>(SenseData::MAX_MSG);
 
   WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs);
   // A copy of everything; the copy gets an inbox of its own that starts with
@@ -92,11 +91,8 @@ public:
   // --- times and identity -------------------------------------------------------
   Time getTimeLastSeeMessage() const { return m_timeLastSeeMessage; }
   bool setTimeLastSeeMessage(Time time);
-  Time getTimeLastSenseMessage() const { return m_timeLastSenseMessage; }
-  bool setTimeLastSenseMessage(Time time);
   bool setTimeLastCatch(Time time);
   bool setTimeLastTackle(Time time);
-  bool setTimeLastRefereeMessage(Time time);
   Time getTimeLastRefereeMessage() const { return m_timeLastRefereeMessage; }
   Time getCurrentTime() const;
   int getCurrentCycle() const { return getCurrentTime().getTime(); }
@@ -107,23 +103,18 @@ public:
   int getPlayerNumber() const { return m_iPlayerNumber; }
   bool setPlayerNumber(int i);
   SideT getSide() const { return m_playModeState.getSide(); }
-  bool setSide(SideT side);
   const char* getOurTeamName() const { return m_strTeamName; }
   // Also tells the message thread, which matches names in messages with it.
   bool setOurTeamName(const char* str);
   const char* getOppTeamName() const { return m_strOpponentTeamName; }
-  bool setOppTeamName(const char* str);
   PlayModeT getPlayMode() const { return m_playModeState.getPlayMode(); }
   bool setPlayMode(PlayModeT pm);
   int getGoalDiff() const { return m_iGoalDiff; }
   int addOneToGoalDiff();
   int subtractOneFromGoalDiff();
   Time getTimeCheckBall() const { return m_talk.m_timeCheckBall; }
-  bool setTimeCheckBall(Time time);
   BallStatusT getCheckBallStatus() const { return m_talk.m_bsCheckBall; }
-  bool setCheckBallStatus(BallStatusT bs);
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
-  bool setAgentObjectType(ObjectT o);
   VecPosition getLastPointedSite() const { return m_posPointedSite; }
   // A copy of the record of a player type; an unknown record for an index
   // beyond the store.
@@ -134,9 +125,7 @@ public:
   bool updateSSToHeteroPlayerType(int iIndex);
 
   // --- commands -----------------------------------------------------------------
-  bool setNrOfCommands(CommandT c, int n);
   int getNrOfCommands(CommandT c) const;
-  bool processQueuedCommands(SoccerCommand* commands, int iNr);
   bool isQueuedActionPerformed() const;
   const SoccerCommand& getQueuedCommand(CommandT c) const;
 
@@ -193,8 +182,6 @@ public:
   // --- goals and goalkeepers ------------------------------------------------------
   VecPosition getPosOpponentGoal() const;
   VecPosition getPosOwnGoal() const;
-  double getRelDistanceOpponentGoal() const;
-  double getRelAngleOpponentGoal() const;
   ObjectT getOppGoalieType() const;
   ObjectT getOwnGoalieType() const;
 
@@ -259,7 +246,6 @@ public:
   // confirmed, checked against the measured velocity (collisions).
   bool updateAgentAndBallAfterSense();
   bool updateRelativeFromGlobal();
-  bool resetTimeObjects();
   bool wasCollision() const { return m_cycle.m_bWasCollision; }
   bool isKickPerformed() const { return m_cycle.m_bPerformedKick; }
 

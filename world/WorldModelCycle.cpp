@@ -171,18 +171,3 @@ bool WorldModel::updateRelativeFromGlobal() {
   if (isConfidenceGood(OBJECT_BALL)) updateObjectRelativeFromGlobal(OBJECT_BALL);
   return true;
 }
-
-bool WorldModel::resetTimeObjects() {
-  const Time never(-1, 0);
-  m_ball.setTimeLastSeen(never);
-  for (PlayerObject& p : m_teammates)
-    p.setTimeLastSeen(never);
-  for (PlayerObject& p : m_opponents)
-    p.setTimeLastSeen(never);
-  for (FixedObject& f : m_flags)
-    f.setTimeLastSeen(never);
-  for (FixedObject& l : m_lines)
-    l.setTimeLastSeen(never);
-  m_agent.setTimeLastSeen(never);
-  return true;
-}

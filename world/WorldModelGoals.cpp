@@ -13,19 +13,6 @@ VecPosition WorldModel::getPosOwnGoal() const {
                                             m_serverSettings->getGoalWidth());
 }
 
-// These two keep the standard goal width, whatever the server announces.
-double WorldModel::getRelDistanceOpponentGoal() const {
-  const VecPosition posGoal =
-      SoccerTypes::getGlobalPositionFlag(SoccerTypes::getGoalOpponent(getSide()), getSide(), 14.02);
-  return getAgentGlobalPosition().getDistanceTo(posGoal);
-}
-
-double WorldModel::getRelAngleOpponentGoal() const {
-  const VecPosition posGoal =
-      SoccerTypes::getGlobalPositionFlag(SoccerTypes::getGoalOpponent(getSide()), getSide(), 14.02);
-  return (posGoal - getAgentGlobalPosition()).getDirection();
-}
-
 ObjectT WorldModel::getOppGoalieType() const {
   // Step 1: no candidate yet.
   ObjectT best = OBJECT_ILLEGAL;

@@ -14,11 +14,6 @@ bool WorldModel::setTimeLastSeeMessage(Time time) {
   return true;
 }
 
-bool WorldModel::setTimeLastSenseMessage(Time time) {
-  m_timeLastSenseMessage = time;
-  return true;
-}
-
 bool WorldModel::setTimeLastCatch(Time time) {
   m_timeLastCatch = time;
   return true;
@@ -26,11 +21,6 @@ bool WorldModel::setTimeLastCatch(Time time) {
 
 bool WorldModel::setTimeLastTackle(Time time) {
   m_timeLastTackle = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastRefereeMessage(Time time) {
-  m_timeLastRefereeMessage = time;
   return true;
 }
 
@@ -53,20 +43,9 @@ bool WorldModel::setPlayerNumber(int i) {
   return true;
 }
 
-bool WorldModel::setSide(SideT side) {
-  m_playModeState.setSide(side);
-  return true;
-}
-
 bool WorldModel::setOurTeamName(const char* str) {
   std::snprintf(m_strTeamName, sizeof(m_strTeamName), "%s", str != nullptr ? str : "");
   m_inbox.access()->setOurTeamName(m_strTeamName);
-  return true;
-}
-
-bool WorldModel::setOppTeamName(const char* str) {
-  std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s",
-                str != nullptr ? str : "");
   return true;
 }
 
@@ -87,20 +66,6 @@ int WorldModel::addOneToGoalDiff() {
 
 int WorldModel::subtractOneFromGoalDiff() {
   return --m_iGoalDiff;
-}
-
-bool WorldModel::setTimeCheckBall(Time time) {
-  m_talk.m_timeCheckBall = time;
-  return true;
-}
-
-bool WorldModel::setCheckBallStatus(BallStatusT bs) {
-  m_talk.m_bsCheckBall = bs;
-  return true;
-}
-
-bool WorldModel::setAgentObjectType(ObjectT o) {
-  return m_agent.setType(o);
 }
 
 HeteroPlayerSettings WorldModel::getInfoHeteroPlayer(int iIndex) const {
@@ -135,16 +100,8 @@ bool WorldModel::updateSSToHeteroPlayerType(int iIndex) {
 
 // --- commands -----------------------------------------------------------------
 
-bool WorldModel::setNrOfCommands(CommandT c, int n) {
-  return m_commands.setNrOfCommands(c, n);
-}
-
 int WorldModel::getNrOfCommands(CommandT c) const {
   return m_commands.getNrOfCommands(c);
-}
-
-bool WorldModel::processQueuedCommands(SoccerCommand* commands, int iNr) {
-  return m_commands.processQueuedCommands(commands, iNr, getCurrentTime());
 }
 
 bool WorldModel::isQueuedActionPerformed() const {
