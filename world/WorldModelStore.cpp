@@ -9,21 +9,6 @@
 
 // --- times and identity -----------------------------------------------------
 
-bool WorldModel::setTimeLastSeeMessage(Time time) {
-  m_timeLastSeeMessage = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastCatch(Time time) {
-  m_timeLastCatch = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastTackle(Time time) {
-  m_timeLastTackle = time;
-  return true;
-}
-
 Time WorldModel::getCurrentTime() const {
   return m_iPlayerNumber != 0 ? m_timeLastSenseMessage : m_timeLastSeeMessage;
 }
@@ -36,11 +21,6 @@ int WorldModel::getTimeSinceLastCatch() const {
 int WorldModel::getTimeSinceLastTackle() const {
   if (m_timeLastTackle.getTime() == -1) return 1000;
   return m_timeLastSenseMessage - m_timeLastTackle;
-}
-
-bool WorldModel::setPlayerNumber(int i) {
-  m_iPlayerNumber = i;
-  return true;
 }
 
 bool WorldModel::setOurTeamName(const char* str) {
@@ -113,16 +93,6 @@ const SoccerCommand& WorldModel::getQueuedCommand(CommandT c) const {
 }
 
 // --- penalties ------------------------------------------------------------------
-
-bool WorldModel::setPlayerForPenalty(int i) {
-  m_iPlayerForPenalty = i;
-  return true;
-}
-
-bool WorldModel::setSidePenalty(SideT side) {
-  m_sidePenalty = side;
-  return true;
-}
 
 bool WorldModel::setNextPlayerForPenalty() {
   if (--m_iPlayerForPenalty <= 0) m_iPlayerForPenalty = 11;

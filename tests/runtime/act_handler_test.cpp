@@ -1,4 +1,5 @@
 #include "support/ConnectedRig.h"
+#include "support/WorldModelProbe.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -83,9 +84,9 @@ TEST(CommandQueue, WhatWasSentIsRecordedForTheWorldModel) {
   f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 40));
   ASSERT_TRUE(f.act.sendCommands());
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getQueuedCommand(CMD_DASH).m_time, Time(10, 0));
-  EXPECT_EQ(f.wm.getQueuedCommand(CMD_DASH).m_dPower, 40);
-  EXPECT_EQ(f.wm.getQueuedCommand(CMD_TURNNECK).m_time, Time(10, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_DASH).m_time, Time(10, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_DASH).m_dPower, 40);
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_TURNNECK).m_time, Time(10, 0));
   EXPECT_EQ(f.act.getTimeLastSent(), Time(10, 0));
 }
 
@@ -146,7 +147,7 @@ TEST(CommandQueue, AFailedSendIsNotASend) {
   EXPECT_EQ(f.act.getTimeLastSent(), Time(-1, 0));
   EXPECT_FALSE(f.act.isQueueEmpty());
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getQueuedCommand(CMD_TURN).m_time, Time(-1, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_TURN).m_time, Time(-1, 0));
 }
 
 TEST(CommandQueue, DirectSendsBypassTheQueue) {

@@ -1,4 +1,5 @@
 #include "RuntimeFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -63,8 +64,9 @@ TEST(SenseBody, StoresTheBodyStateAndCommandCounts) {
   } counts[] = {{CMD_KICK, 1},     {CMD_DASH, 2},  {CMD_TURN, 3}, {CMD_SAY, 4},
                 {CMD_TURNNECK, 5}, {CMD_CATCH, 6}, {CMD_MOVE, 7}, {CMD_CHANGEVIEW, 8}};
   for (const auto& c : counts)
-    EXPECT_EQ(wm.getNrOfCommands(c.c), c.n) << c.c;
-  EXPECT_STREQ(wm.getLastSenseMessage(), RuntimeFixture::senseBody(12, "low wide").c_str());
+    EXPECT_EQ(WorldModelProbe(wm).getNrOfCommands(c.c), c.n) << c.c;
+  EXPECT_STREQ(WorldModelProbe(wm).getLastSenseMessage(),
+               RuntimeFixture::senseBody(12, "low wide").c_str());
 }
 
 // A head angle beyond the range of int is read saturated, and negating the
@@ -85,7 +87,7 @@ TEST(SenseBody, AnAbsurdHeadAngleIsNegatedWithoutOverflow) {
     EXPECT_EQ(f.wm.getInbox().access()->getAgentSense().dHeadAngle, c.dStored) << c.strAngle;
     WorldModel& wm = f.apply();
     EXPECT_EQ(wm.getCurrentTime(), Time(12, 0)) << c.strAngle;
-    EXPECT_EQ(wm.getNrOfCommands(CMD_CHANGEVIEW), 8) << c.strAngle;
+    EXPECT_EQ(WorldModelProbe(wm).getNrOfCommands(CMD_CHANGEVIEW), 8) << c.strAngle;
   }
 }
 
@@ -196,9 +198,9 @@ TEST(HearMessage, RefereeMessages) {
     f.feed(RuntimeFixture::senseBody(40));
     EXPECT_TRUE(f.feed(std::string("(hear 40 referee ") + c.word + ")"));
     WorldModel& wm = f.apply();
-    EXPECT_EQ(wm.getGoalDiff(), c.goalDiff) << c.word;
+    EXPECT_EQ(WorldModelProbe(wm).getGoalDiff(), c.goalDiff) << c.word;
     EXPECT_EQ(wm.getPlayMode(), c.pm) << c.word;
-    EXPECT_EQ(wm.getTimeLastRefereeMessage(), Time(40, 0)) << c.word;
+    EXPECT_EQ(WorldModelProbe(wm).getTimeLastRefereeMessage(), Time(40, 0)) << c.word;
     if (c.goalDiff != 0) {
       EXPECT_EQ(wm.getBallPos(), VecPosition(0, 0)) << c.word;
       EXPECT_EQ(wm.getTimeGlobalPosition(OBJECT_BALL), Time(40, 0)) << c.word;
@@ -225,18 +227,18 @@ TEST(HearMessage, TeammatesAreStoredAndOpponentsDropped) {
   f.init();
   f.feed(RuntimeFixture::senseBody(30));
   EXPECT_TRUE(f.feed("(hear 30 -35 opp \"R7t*mU9gr3\")"));
-  EXPECT_STREQ(f.apply().getPlayerMessage(), "");
+  EXPECT_STREQ(WorldModelProbe(f.apply()).getPlayerMessage(), "");
   EXPECT_TRUE(f.feed("(hear 30 -26 our 4 \"b55gbi8if9\")"));
   EXPECT_TRUE(f.feed("(hear 30 self \"b11111111\")"));
   WorldModel& wm = f.apply();
-  EXPECT_STREQ(wm.getPlayerMessage(), "b55gbi8if9");
-  EXPECT_EQ(wm.getPlayerMessageSender(), 4);
-  EXPECT_EQ(wm.getTimePlayerMessage(), Time(30, 0));
+  EXPECT_STREQ(WorldModelProbe(wm).getPlayerMessage(), "b55gbi8if9");
+  EXPECT_EQ(WorldModelProbe(wm).getPlayerMessageSender(), 4);
+  EXPECT_EQ(WorldModelProbe(wm).getTimePlayerMessage(), Time(30, 0));
   // A cut datagram stores what there is, never more.
   EXPECT_TRUE(f.feed("(hear 30 -26 our 5 \"b1234"));
-  EXPECT_STREQ(f.apply().getPlayerMessage(), "b1234");
+  EXPECT_STREQ(WorldModelProbe(f.apply()).getPlayerMessage(), "b1234");
   EXPECT_TRUE(f.feed("(hear 30 12 our"));
-  EXPECT_STREQ(f.apply().getPlayerMessage(), "b1234");
+  EXPECT_STREQ(WorldModelProbe(f.apply()).getPlayerMessage(), "b1234");
 }
 
 TEST(ParameterMessages, ServerParamsReadEachNameAtItsOwnEntry) {
@@ -272,7 +274,7 @@ TEST(ParameterMessages, PlayerParamsAndTypes) {
   EXPECT_TRUE(f.feed("(change_player_type 3 14)"));
   WorldModel& wm = f.apply();
   EXPECT_EQ(f.ss.getPlayerTypes(), 18);
-  EXPECT_NEAR(wm.getInfoHeteroPlayer(14).getKickableMargin(), 0.769452, 1e-12);
+  EXPECT_NEAR(WorldModelProbe(wm).getInfoHeteroPlayer(14).getKickableMargin(), 0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getKickableMargin(), 0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getEffortMin(), 0.531053, 1e-12);
 }
@@ -286,19 +288,19 @@ TEST(OkMessages, CheckBallTeamNamesAndGraphic) {
   EXPECT_FALSE(f.feed("(ok team_graphic 40 5)"));
   EXPECT_TRUE(f.feed("(ok say)"));
   WorldModel& wm = f.apply();
-  EXPECT_EQ(wm.getTimeCheckBall(), Time(33, 0));
-  EXPECT_EQ(wm.getCheckBallStatus(), BS_IN_FIELD);
+  EXPECT_EQ(WorldModelProbe(wm).getTimeCheckBall(), Time(33, 0));
+  EXPECT_EQ(WorldModelProbe(wm).getCheckBallStatus(), BS_IN_FIELD);
   EXPECT_EQ(wm.getSide(), SIDE_RIGHT);
-  EXPECT_STREQ(wm.getOppTeamName(), "Alpha");
-  EXPECT_TRUE(wm.getTeamGraphicOk(3, 5));
-  EXPECT_EQ(wm.getTeamGraphicOkCount(), 1);
+  EXPECT_STREQ(WorldModelProbe(wm).getOppTeamName(), "Alpha");
+  EXPECT_TRUE(WorldModelProbe(wm).getTeamGraphicOk(3, 5));
+  EXPECT_EQ(WorldModelProbe(wm).getTeamGraphicOkCount(), 1);
 
   RuntimeFixture alone("Alpha");
   alone.feed("(ok team_names (team l Alpha))");
   EXPECT_EQ(alone.apply().getSide(), SIDE_LEFT);
-  EXPECT_STREQ(alone.wm.getOppTeamName(), "Opponent");
+  EXPECT_STREQ(WorldModelProbe(alone.wm).getOppTeamName(), "Opponent");
   alone.feed("(ok team_names (team l Alpha) (team r Charlie))");
-  EXPECT_STREQ(alone.apply().getOppTeamName(), "Charlie");
+  EXPECT_STREQ(WorldModelProbe(alone.apply()).getOppTeamName(), "Charlie");
 }
 
 TEST(Dispatch, UnknownAndErrorMessagesAreReportedAndIgnored) {

@@ -4,6 +4,7 @@
 // unless a test says otherwise; without a body command it barely drifts.
 #include "SkillFixture.h"
 #include "skills/VisualSystem.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(VisualSystem, TheAgentsOwnRecordIsBlankedOnlyWithANumber) {
   // Before the server's reply no number is known and no record is the
   // agent's: nothing is blanked, nothing outside the records is touched.
   for (int iNumber : {-1, 12}) {
-    f.wm.setPlayerNumber(iNumber);
+    WorldModelProbe(f.wm).setPlayerNumber(iNumber);
     VisualSystem unregistered(&f.wm, &f.ss, &f.ps);
     unregistered.initObjects({20, 0}, {0, 0}, 0);
     EXPECT_DOUBLE_EQ(unregistered.getTeammate(0)->getConfidence(), 0.5) << iNumber;

@@ -3,19 +3,156 @@
 
 #include "world/WorldModel.h"
 
-// The world model's inner steps and the parts it owns, for the tests that
-// check them one at a time. The model befriends this class; the player's
-// code never sees it.
+#include <utility>
+
+// The world model's inner steps, its state and the parts it owns, for the
+// tests that check them one at a time. The model befriends this class; the
+// player's code never sees it. A probe of a const model only reads.
 class WorldModelProbe {
 public:
   explicit WorldModelProbe(WorldModel& wm) : m_wm(wm) {}
+  explicit WorldModelProbe(const WorldModel& wm) : m_wm(const_cast<WorldModel&>(wm)) {}
 
-  // --- self-localisation --------------------------------------------------------
+// The private member functions the tests call, forwarded by name (the
+// model's own defaults and overloads apply).
+#define WORLD_MODEL_PROBE_FORWARD(name)                                                            \
+  template <typename... Args>                                                                      \
+  decltype(auto) name(Args&&... args) {                                                            \
+    return m_wm.name(std::forward<Args>(args)...);                                                 \
+  }
+  // The update cycle and the hand-over.
+  WORLD_MODEL_PROBE_FORWARD(updateAgentAndBallAfterSense)
+  WORLD_MODEL_PROBE_FORWARD(isLastMessageSee)
+  WORLD_MODEL_PROBE_FORWARD(isQueuedActionPerformed)
+  WORLD_MODEL_PROBE_FORWARD(getQueuedCommand)
+  WORLD_MODEL_PROBE_FORWARD(getNrOfCommands)
+  WORLD_MODEL_PROBE_FORWARD(addOneToGoalDiff)
+  WORLD_MODEL_PROBE_FORWARD(subtractOneFromGoalDiff)
+  WORLD_MODEL_PROBE_FORWARD(setNextPlayerForPenalty)
+  WORLD_MODEL_PROBE_FORWARD(getInfoHeteroPlayer)
+  WORLD_MODEL_PROBE_FORWARD(isHeteroPlayerTypeKnown)
+  WORLD_MODEL_PROBE_FORWARD(getTeamGraphicOk)
+  // Self-localisation.
+  WORLD_MODEL_PROBE_FORWARD(observeLandmarks)
+  WORLD_MODEL_PROBE_FORWARD(calculateStateAgent)
+  // Estimation.
+  WORLD_MODEL_PROBE_FORWARD(updateDynamicObjectAfterSee)
+  WORLD_MODEL_PROBE_FORWARD(calculateStateBall)
+  WORLD_MODEL_PROBE_FORWARD(updateBallAfterKick)
+  WORLD_MODEL_PROBE_FORWARD(updateBallForCollision)
+  WORLD_MODEL_PROBE_FORWARD(removeGhosts)
+  // Perception and hearing.
+  WORLD_MODEL_PROBE_FORWARD(processSeeEntries)
+  WORLD_MODEL_PROBE_FORWARD(getTimeOfSeeMessage)
+  WORLD_MODEL_PROBE_FORWARD(getMaxRangeUnknownPlayer)
+  WORLD_MODEL_PROBE_FORWARD(getUnknownPlayer)
+  WORLD_MODEL_PROBE_FORWARD(getFirstEmptySpotInSet)
+  WORLD_MODEL_PROBE_FORWARD(processPlayerMessage)
+  WORLD_MODEL_PROBE_FORWARD(processPerfectHearInfo)
+  WORLD_MODEL_PROBE_FORWARD(processUnsureHearInfo)
+  WORLD_MODEL_PROBE_FORWARD(setIsKnownPlayer)
+  // The queries only the model asks.
+  WORLD_MODEL_PROBE_FORWARD(getTimeSinceLastTackle)
+  WORLD_MODEL_PROBE_FORWARD(getTimeFromConfidence)
+  WORLD_MODEL_PROBE_FORWARD(getAgentViewFrequency)
+  WORLD_MODEL_PROBE_FORWARD(getGlobalNeckAngle)
+  WORLD_MODEL_PROBE_FORWARD(getGlobalAngle)
+  WORLD_MODEL_PROBE_FORWARD(getPosOpponentGoal)
+  WORLD_MODEL_PROBE_FORWARD(getOppGoalieType)
+  WORLD_MODEL_PROBE_FORWARD(getOwnGoalieType)
+  WORLD_MODEL_PROBE_FORWARD(isObjectInPenaltyPoint)
+  WORLD_MODEL_PROBE_FORWARD(getNrInSetInRectangle)
+  WORLD_MODEL_PROBE_FORWARD(getClosestRelativeInSet)
+  WORLD_MODEL_PROBE_FORWARD(getSecondClosestInSetTo)
+  WORLD_MODEL_PROBE_FORWARD(getSecondClosestRelativeInSet)
+  WORLD_MODEL_PROBE_FORWARD(getFurthestInSetTo)
+  WORLD_MODEL_PROBE_FORWARD(getFurthestRelativeInSet)
+  WORLD_MODEL_PROBE_FORWARD(getMaxTraveledDistance)
+  WORLD_MODEL_PROBE_FORWARD(isVisible)
+  WORLD_MODEL_PROBE_FORWARD(isBallFeelable)
+  WORLD_MODEL_PROBE_FORWARD(isBallKickableByTeammates)
+  WORLD_MODEL_PROBE_FORWARD(isBallTackable)
+  WORLD_MODEL_PROBE_FORWARD(isBallInOurPossesion)
+  WORLD_MODEL_PROBE_FORWARD(isOpponentAtAngle)
+  WORLD_MODEL_PROBE_FORWARD(isBallHeadingToGoal)
+  WORLD_MODEL_PROBE_FORWARD(getOuterPositionInField)
+#undef WORLD_MODEL_PROBE_FORWARD
+
+  // --- the state itself ---------------------------------------------------------
+  const char* getOurTeamName() const {
+    return m_wm.m_strTeamName;
+  }
+  const char* getOppTeamName() const {
+    return m_wm.m_strOpponentTeamName;
+  }
+  int getGoalDiff() const {
+    return m_wm.m_iGoalDiff;
+  }
+  Time getTimeLastRefereeMessage() const {
+    return m_wm.m_timeLastRefereeMessage;
+  }
+  void setTimeLastSeeMessage(Time time) {
+    m_wm.m_timeLastSeeMessage = time;
+  }
+  void setTimeLastCatch(Time time) {
+    m_wm.m_timeLastCatch = time;
+  }
+  void setTimeLastTackle(Time time) {
+    m_wm.m_timeLastTackle = time;
+  }
+  void setPlayerNumber(int i) {
+    m_wm.m_iPlayerNumber = i;
+  }
+  void setPlayerForPenalty(int i) {
+    m_wm.m_iPlayerForPenalty = i;
+  }
+  void setSidePenalty(SideT side) {
+    m_wm.m_sidePenalty = side;
+  }
+  // Team talk, the pointed position and the team graphic's acknowledgements.
+  const char* getPlayerMessage() const {
+    return m_wm.m_talk.m_strPlayerMsg;
+  }
+  int getPlayerMessageSender() const {
+    return m_wm.m_talk.m_iMessageSender;
+  }
+  Time getTimePlayerMessage() const {
+    return m_wm.m_talk.m_timePlayerMsg;
+  }
+  Time getTimeCheckBall() const {
+    return m_wm.m_talk.m_timeCheckBall;
+  }
+  BallStatusT getCheckBallStatus() const {
+    return m_wm.m_talk.m_bsCheckBall;
+  }
+  VecPosition getLastPointedSite() const {
+    return m_wm.m_posPointedSite;
+  }
+  int getTeamGraphicOkCount() const {
+    return m_wm.m_iTeamGraphicOkCount;
+  }
+  // The raw texts taken over from the inbox.
+  const char* getLastSenseMessage() const {
+    return m_wm.m_perception.m_strLastSenseMessage;
+  }
+  const char* getLastHearMessage() const {
+    return m_wm.m_perception.m_strLastHearMessage;
+  }
+  // What the last body sense told of collisions and kicks.
+  bool wasCollision() const {
+    return m_wm.m_cycle.m_bWasCollision;
+  }
+  bool isKickPerformed() const {
+    return m_wm.m_cycle.m_bPerformedKick;
+  }
+  // The parts the model owns.
+  const BallFilter& getBallFilter() const {
+    return m_wm.m_ballFilter;
+  }
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
-  SelfLocalization::Observation observeLandmarks() const { return m_wm.observeLandmarks(); }
-  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck) {
-    return m_wm.calculateStateAgent(posAgent, velAgent, angNeck);
+  int getNrUnknownPlayers() const {
+    return m_wm.m_iNrUnknownPlayers;
   }
 
 private:

@@ -76,7 +76,8 @@ TEST(CalculateStateAgent, DirectionsOnlyGivePositionAndNeck) {
     // The model holds a position a metre off and a neck 25 degrees off.
     holdAgent(f, posTrue + VecPosition(0.6, -0.8), angTrue + 25.0);
     ASSERT_GE(PitchView::showDirectionsOnly(f.wm, c.posServer, c.angNeckServer, c.width), 3);
-    ASSERT_EQ(f.wm.getClosestRelativeInSet(OBJECT_SET_FLAGS), OBJECT_ILLEGAL); // no distances
+    ASSERT_EQ(WorldModelProbe(f.wm).getClosestRelativeInSet(OBJECT_SET_FLAGS),
+              OBJECT_ILLEGAL); // no distances
 
     VecPosition pos;
     VecPosition vel;

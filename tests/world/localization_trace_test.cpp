@@ -130,7 +130,7 @@ private:
     Stamina sta = wm.getAgentStamina();
     const CommandT kinds[] = {CMD_TURN, CMD_MOVE};
     for (CommandT c : kinds) {
-      const SoccerCommand& com = wm.getQueuedCommand(c);
+      const SoccerCommand& com = WorldModelProbe(wm).getQueuedCommand(c);
       const int iAge = now - com.m_time;
       if (!bPerformed[c] || com.m_time.getTime() < 0 || iAge < 1 || iAge > 2 ||
           com.m_time == timeApplied[c])

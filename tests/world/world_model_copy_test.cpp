@@ -38,15 +38,15 @@ void expectSameModel(const WorldModel& a, const WorldModel& b) {
   EXPECT_EQ(a.getSide(), b.getSide());
   EXPECT_EQ(a.getPlayerNumber(), b.getPlayerNumber());
   EXPECT_EQ(a.getPlayMode(), b.getPlayMode());
-  EXPECT_EQ(a.getGoalDiff(), b.getGoalDiff());
+  EXPECT_EQ(WorldModelProbe(a).getGoalDiff(), WorldModelProbe(b).getGoalDiff());
   EXPECT_EQ(a.getTimeLastSeeMessage(), b.getTimeLastSeeMessage());
   EXPECT_EQ(a.getAgentGlobalNeckAngle(), b.getAgentGlobalNeckAngle());
   EXPECT_EQ(a.getAgentGlobalBodyAngle(), b.getAgentGlobalBodyAngle());
-  EXPECT_EQ(a.wasCollision(), b.wasCollision());
+  EXPECT_EQ(WorldModelProbe(a).wasCollision(), WorldModelProbe(b).wasCollision());
   EXPECT_EQ(a.getNrHoles(), b.getNrHoles());
   EXPECT_EQ(a.getNrTeammatesSeen(), b.getNrTeammatesSeen());
   EXPECT_EQ(a.getNrOpponentsSeen(), b.getNrOpponentsSeen());
-  EXPECT_EQ(a.getTimePlayerMessage(), b.getTimePlayerMessage());
+  EXPECT_EQ(WorldModelProbe(a).getTimePlayerMessage(), WorldModelProbe(b).getTimePlayerMessage());
   for (int i = OBJECT_BALL; i < OBJECT_ILLEGAL; ++i) {
     const ObjectT o = static_cast<ObjectT>(i);
     if (a.getObjectPtrFromType(o) == nullptr) continue;
