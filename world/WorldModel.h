@@ -27,6 +27,7 @@
 #include "world/Stamina.h"
 #include "world/TalkState.h"
 #include "world/UpdateCycleState.h"
+#include "world/VisualPerception.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -56,7 +57,6 @@ class WorldModel {
 public:
   static constexpr int MAX_TEAMMATES = 11;
   static constexpr int MAX_OPPONENTS = 11;
-  static constexpr int MAX_UNKNOWN_PLAYERS = 22;
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
   static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
@@ -86,10 +86,9 @@ public:
   // moment. False when neither a body sense nor a visual message was new.
   bool updateAll();
   // Parses the visual message taken over last (getLastSeeMessage()) into the
-  // object records, stamped with getTimeOfSeeMessage(), and ends with the
-  // mapping of the unnumbered players. False when the text is no "(see T"
-  // message. Relative directions keep the server's sign: positive turns from
-  // the neck direction towards the server's +y (the bottom touch line).
+  // object records through VisualPerception, stamped with its time, and ends
+  // with the mapping of the unnumbered players. False when the text is no
+  // "(see T" message.
   bool processLastSeeMessage();
 
   // --- records, times and identity (WorldModel.cpp, WorldModelStore.cpp) -------
@@ -360,38 +359,6 @@ private:
   // without seeing them.
   void removeGhosts();
 
-  // --- perception (WorldModelPerception.cpp, WorldModelSeenObject.cpp; the
-  //     mapping of unnumbered players in WorldModelEstimation.cpp) ---------------
-  // The entries of a visual message without the final mapping: the
-  // unnumbered players stay listed (getUnknownPlayer). Returns how many
-  // entries were stored.
-  int processSeeEntries(const char* strMsg, Time time);
-  // The time information of a visual message belongs to: its own cycle, with
-  // the stopped count of the see time (or else of the current time) of that
-  // cycle; an older visual message is not taken for news of the current
-  // cycle. Unknown (-1, 0) when the text is no visual message.
-  Time getTimeOfSeeMessage(const char* strMsg) const;
-  // Stores one object of a visual message. Values that were absent are
-  // UnknownDoubleValue; an object seen by direction only, an object without a
-  // record and the agent itself are ignored (false).
-  bool processNewObjectInfo(ObjectT o, Time time, double dDist, int iDir, double dDistChange,
-                            double dDirChange, double dBodyFacingDir, double dHeadFacingDir,
-                            double dPointDir, bool bIsGoalie, bool bIsTackling, ObjectT objMin,
-                            ObjectT objMax);
-  // The highest number an unnumbered player can have, given the rest of the
-  // message after it (the server lists each team by increasing number and
-  // never the agent itself); OBJECT_ILLEGAL for a player of unknown team or
-  // when the rest leaves no number from 1 to 11.
-  ObjectT getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) const;
-  // Null for an index outside the used entries.
-  const PlayerObject* getUnknownPlayer(int i) const;
-  // Gives numbers to the unnumbered players of the visual message and
-  // empties their list.
-  bool mapUnknownPlayers(Time time);
-  // The first member not seen well (and not the agent) that lies in the
-  // identity range of the unknown player with that index (-1: any).
-  ObjectT getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer = -1) const;
-
   // --- hearing (WorldModelHearing.cpp, WorldModelTalk.cpp) ------------------------
   // Decodes the team-talk message taken over last: a ball status, a pointed
   // position or a pass announcement. False when it was ignored.
@@ -465,8 +432,6 @@ private:
   AgentObject m_agent;
   PlayerObject m_teammates[MAX_TEAMMATES];
   PlayerObject m_opponents[MAX_OPPONENTS];
-  PlayerObject m_unknownPlayers[MAX_UNKNOWN_PLAYERS];
-  int m_iNrUnknownPlayers = 0;
   FixedObject m_flags[MAX_FLAGS];
   FixedObject m_lines[MAX_LINES];
 
@@ -477,6 +442,7 @@ private:
 
   // The state of each concern, in objects of their own.
   SelfLocalization m_localization;
+  VisualPerception m_visualPerception;
   UpdateCycleState m_cycle;
   PerceptionState m_perception;
   TalkState m_talk;

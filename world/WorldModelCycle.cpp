@@ -147,6 +147,19 @@ bool WorldModel::updateAfterSeeMessage() {
   return true;
 }
 
+bool WorldModel::processLastSeeMessage() {
+  const char* strMsg = m_perception.m_strLastSeeMessage;
+  const Time time = VisualPerception::getTimeOfSeeMessage(*this, strMsg);
+  if (time.getTime() < 0) {
+    Log.log(4, "(WorldModel::processLastSeeMessage) no visual message stored");
+    return false;
+  }
+  m_visualPerception.processSeeEntries(*this, m_strTeamName, m_localization.getBearings(), strMsg,
+                                       time);
+  m_visualPerception.mapUnknownPlayers(*this, time);
+  return true;
+}
+
 bool WorldModel::updateAgentObjectAfterSee() {
   VecPosition pos;
   VecPosition vel;

@@ -1,6 +1,6 @@
 // Estimation of the ball and the other players: their global positions and
-// velocities from visual messages, carried forward between them, the numbers
-// of unnumbered players, and forgetting what should have been seen.
+// velocities from visual messages, carried forward between them, and
+// forgetting what should have been seen.
 #include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
@@ -208,56 +208,6 @@ bool WorldModel::updateBallForCollision(VecPosition posAgent) {
   m_ballFilter.invalidate();
   Log.log(101, "updateBallForCollision; vel from (%f,%f) to (%f,%f)", velOld.getX(), velOld.getY(),
           velNew.getX(), velNew.getY());
-  return true;
-}
-
-bool WorldModel::mapUnknownPlayers(Time time) {
-  const double dTolerance = m_playerSettings->getPlayerDistTolerance();
-  for (int i = 0; i < m_iNrUnknownPlayers; ++i) {
-    PlayerObject& unknown = m_unknownPlayers[i];
-    const ObjectT type = unknown.getType();
-    const VecPosition posRel = unknown.getRelativePosition();
-
-    // Steps 1 and 2: the nearest record it may be, not seen in this message.
-    ObjectT best = OBJECT_ILLEGAL;
-    double dBest = 1000.0;
-    const bool bTeammates = !SoccerTypes::isOpponent(type);
-    const bool bOpponents = !SoccerTypes::isTeammate(type);
-    for (int n = 0; n < 22; ++n) {
-      const bool bMate = n < 11;
-      if ((bMate && !bTeammates) || (!bMate && !bOpponents)) continue;
-      const ObjectT cand = bMate ? SoccerTypes::getTeammateObjectFromIndex(n)
-                                 : SoccerTypes::getOpponentObjectFromIndex(n - 11);
-      if (!isConfidenceGood(cand) || getTimeLastSeen(cand) == time) continue;
-      if (type != OBJECT_PLAYER_UNKNOWN && !unknown.isInRange(cand)) continue;
-      const double d = getRelativePosition(cand).getDistanceTo(posRel);
-      if (d < dBest) {
-        dBest = d;
-        best = cand;
-      }
-    }
-
-    // Step 3: near enough to be that player.
-    ObjectT target = OBJECT_ILLEGAL;
-    if (best != OBJECT_ILLEGAL && dBest < dTolerance) target = best;
-    // Step 4: else the first free slot it may be.
-    else if (type == OBJECT_TEAMMATE_UNKNOWN)
-      target = getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, i);
-    else if (type == OBJECT_OPPONENT_UNKNOWN)
-      target = getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, i);
-    else if (type == OBJECT_PLAYER_UNKNOWN &&
-             unknown.getRelativeDistance() < m_serverSettings->getVisibleDistance())
-      target = getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, -1);
-
-    PlayerObject* record = target == OBJECT_ILLEGAL
-                               ? nullptr
-                               : static_cast<PlayerObject*>(getObjectPtrFromType(target));
-    if (record == nullptr || record == &m_agent) continue; // no free slot: dropped
-    unknown.setType(target);
-    *record = unknown;
-  }
-  // Step 5: the list belongs to one visual message.
-  m_iNrUnknownPlayers = 0;
   return true;
 }
 

@@ -44,7 +44,7 @@ bool WorldModel::processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf)
   }
 
   // Step 2: otherwise the first record that holds nobody seen well.
-  const ObjectT objFree = getFirstEmptySpotInSet(set);
+  const ObjectT objFree = m_visualPerception.getFirstEmptySpotInSet(*this, set);
   if (objFree == OBJECT_ILLEGAL) return false;
   if (!processPerfectHearInfo(objFree, pos, dConf, false)) return false;
   setIsKnownPlayer(objFree, false);

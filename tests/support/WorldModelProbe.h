@@ -13,6 +13,56 @@ public:
   explicit WorldModelProbe(WorldModel& wm) : m_wm(wm) {}
   explicit WorldModelProbe(const WorldModel& wm) : m_wm(const_cast<WorldModel&>(wm)) {}
 
+  // --- the state itself ---------------------------------------------------------
+  const char* getOurTeamName() const { return m_wm.m_strTeamName; }
+  const char* getOppTeamName() const { return m_wm.m_strOpponentTeamName; }
+  int getGoalDiff() const { return m_wm.m_iGoalDiff; }
+  Time getTimeLastRefereeMessage() const { return m_wm.m_timeLastRefereeMessage; }
+  void setTimeLastSeeMessage(Time time) { m_wm.m_timeLastSeeMessage = time; }
+  void setTimeLastCatch(Time time) { m_wm.m_timeLastCatch = time; }
+  void setTimeLastTackle(Time time) { m_wm.m_timeLastTackle = time; }
+  void setPlayerNumber(int i) { m_wm.m_iPlayerNumber = i; }
+  void setPlayerForPenalty(int i) { m_wm.m_iPlayerForPenalty = i; }
+  void setSidePenalty(SideT side) { m_wm.m_sidePenalty = side; }
+  // Team talk, the pointed position and the team graphic's acknowledgements.
+  const char* getPlayerMessage() const { return m_wm.m_talk.m_strPlayerMsg; }
+  int getPlayerMessageSender() const { return m_wm.m_talk.m_iMessageSender; }
+  Time getTimePlayerMessage() const { return m_wm.m_talk.m_timePlayerMsg; }
+  Time getTimeCheckBall() const { return m_wm.m_talk.m_timeCheckBall; }
+  BallStatusT getCheckBallStatus() const { return m_wm.m_talk.m_bsCheckBall; }
+  VecPosition getLastPointedSite() const { return m_wm.m_posPointedSite; }
+  int getTeamGraphicOkCount() const { return m_wm.m_iTeamGraphicOkCount; }
+  // The raw texts taken over from the inbox.
+  const char* getLastSenseMessage() const { return m_wm.m_perception.m_strLastSenseMessage; }
+  const char* getLastHearMessage() const { return m_wm.m_perception.m_strLastHearMessage; }
+  // What the last body sense told of collisions and kicks.
+  bool wasCollision() const { return m_wm.m_cycle.m_bWasCollision; }
+  bool isKickPerformed() const { return m_wm.m_cycle.m_bPerformedKick; }
+  // The parts the model owns.
+  const BallFilter& getBallFilter() const { return m_wm.m_ballFilter; }
+  SelfLocalization& localization() { return m_wm.m_localization; }
+  static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
+
+  // --- perception (VisualPerception), as the model calls it ----------------------
+  int processSeeEntries(const char* strMsg, Time time) {
+    return m_wm.m_visualPerception.processSeeEntries(
+        m_wm, m_wm.m_strTeamName, m_wm.m_localization.getBearings(), strMsg, time);
+  }
+  Time getTimeOfSeeMessage(const char* strMsg) const {
+    return VisualPerception::getTimeOfSeeMessage(m_wm, strMsg);
+  }
+  ObjectT getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) const {
+    return VisualPerception::getMaxRangeUnknownPlayer(m_wm, m_wm.m_strTeamName, o, strRest);
+  }
+  int getNrUnknownPlayers() const { return m_wm.m_visualPerception.getNrUnknownPlayers(); }
+  const PlayerObject* getUnknownPlayer(int i) const {
+    return m_wm.m_visualPerception.getUnknownPlayer(i);
+  }
+  ObjectT getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer = -1) const {
+    return m_wm.m_visualPerception.getFirstEmptySpotInSet(m_wm, set, iUnknownPlayer);
+  }
+
+  // clang-format off
 // The private member functions the tests call, forwarded by name (the
 // model's own defaults and overloads apply).
 #define WORLD_MODEL_PROBE_FORWARD(name)                                                            \
@@ -42,11 +92,6 @@ public:
   WORLD_MODEL_PROBE_FORWARD(updateBallForCollision)
   WORLD_MODEL_PROBE_FORWARD(removeGhosts)
   // Perception and hearing.
-  WORLD_MODEL_PROBE_FORWARD(processSeeEntries)
-  WORLD_MODEL_PROBE_FORWARD(getTimeOfSeeMessage)
-  WORLD_MODEL_PROBE_FORWARD(getMaxRangeUnknownPlayer)
-  WORLD_MODEL_PROBE_FORWARD(getUnknownPlayer)
-  WORLD_MODEL_PROBE_FORWARD(getFirstEmptySpotInSet)
   WORLD_MODEL_PROBE_FORWARD(processPlayerMessage)
   WORLD_MODEL_PROBE_FORWARD(processPerfectHearInfo)
   WORLD_MODEL_PROBE_FORWARD(processUnsureHearInfo)
@@ -77,83 +122,7 @@ public:
   WORLD_MODEL_PROBE_FORWARD(isBallHeadingToGoal)
   WORLD_MODEL_PROBE_FORWARD(getOuterPositionInField)
 #undef WORLD_MODEL_PROBE_FORWARD
-
-  // --- the state itself ---------------------------------------------------------
-  const char* getOurTeamName() const {
-    return m_wm.m_strTeamName;
-  }
-  const char* getOppTeamName() const {
-    return m_wm.m_strOpponentTeamName;
-  }
-  int getGoalDiff() const {
-    return m_wm.m_iGoalDiff;
-  }
-  Time getTimeLastRefereeMessage() const {
-    return m_wm.m_timeLastRefereeMessage;
-  }
-  void setTimeLastSeeMessage(Time time) {
-    m_wm.m_timeLastSeeMessage = time;
-  }
-  void setTimeLastCatch(Time time) {
-    m_wm.m_timeLastCatch = time;
-  }
-  void setTimeLastTackle(Time time) {
-    m_wm.m_timeLastTackle = time;
-  }
-  void setPlayerNumber(int i) {
-    m_wm.m_iPlayerNumber = i;
-  }
-  void setPlayerForPenalty(int i) {
-    m_wm.m_iPlayerForPenalty = i;
-  }
-  void setSidePenalty(SideT side) {
-    m_wm.m_sidePenalty = side;
-  }
-  // Team talk, the pointed position and the team graphic's acknowledgements.
-  const char* getPlayerMessage() const {
-    return m_wm.m_talk.m_strPlayerMsg;
-  }
-  int getPlayerMessageSender() const {
-    return m_wm.m_talk.m_iMessageSender;
-  }
-  Time getTimePlayerMessage() const {
-    return m_wm.m_talk.m_timePlayerMsg;
-  }
-  Time getTimeCheckBall() const {
-    return m_wm.m_talk.m_timeCheckBall;
-  }
-  BallStatusT getCheckBallStatus() const {
-    return m_wm.m_talk.m_bsCheckBall;
-  }
-  VecPosition getLastPointedSite() const {
-    return m_wm.m_posPointedSite;
-  }
-  int getTeamGraphicOkCount() const {
-    return m_wm.m_iTeamGraphicOkCount;
-  }
-  // The raw texts taken over from the inbox.
-  const char* getLastSenseMessage() const {
-    return m_wm.m_perception.m_strLastSenseMessage;
-  }
-  const char* getLastHearMessage() const {
-    return m_wm.m_perception.m_strLastHearMessage;
-  }
-  // What the last body sense told of collisions and kicks.
-  bool wasCollision() const {
-    return m_wm.m_cycle.m_bWasCollision;
-  }
-  bool isKickPerformed() const {
-    return m_wm.m_cycle.m_bPerformedKick;
-  }
-  // The parts the model owns.
-  const BallFilter& getBallFilter() const {
-    return m_wm.m_ballFilter;
-  }
-  SelfLocalization& localization() { return m_wm.m_localization; }
-  static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
-  int getNrUnknownPlayers() const {
-    return m_wm.m_iNrUnknownPlayers;
-  }
+  // clang-format on
 
 private:
   WorldModel& m_wm;

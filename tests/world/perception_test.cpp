@@ -319,8 +319,8 @@ TEST(Perception, TheListOfUnnumberedPlayersNeverOverflows) {
     strMsg += " ((p) " + std::to_string(10 + i) + " 5)";
   strMsg += " ((p \"Alpha\") 3 3) ((b) 4 4))";
   EXPECT_EQ(WorldModelProbe(wm).processSeeEntries(strMsg.c_str(), Time(100, 0)),
-            WorldModel::MAX_UNKNOWN_PLAYERS + 1);
-  EXPECT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), WorldModel::MAX_UNKNOWN_PLAYERS);
+            VisualPerception::MAX_UNKNOWN_PLAYERS + 1);
+  EXPECT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), VisualPerception::MAX_UNKNOWN_PLAYERS);
   EXPECT_NEAR(WorldModelProbe(wm).getUnknownPlayer(21)->getRelativeDistance(), 31.0, 1e-9);
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(100, 0)); // the rest still counts
 }

@@ -9,10 +9,11 @@
 // (SoccerTypes::getGlobalPositionFlag: "t" flags at negative y). The recorded
 // server traffic with its true positions pins this down (see the frame test
 // of the world tests); negating the directions puts the objects metres off.
-#include "world/WorldModel.h"
+#include "world/VisualPerception.h"
 
 #include "base/Logger.h"
 #include "world/SeeMessageParser.h"
+#include "world/WorldModel.h"
 
 #include <iostream>
 
@@ -53,40 +54,30 @@ void reportIllegalObject(const char* strMsg, const SeeEntry& entry) {
 
 } // namespace
 
-bool WorldModel::processLastSeeMessage() {
-  const Time time = getTimeOfSeeMessage(m_perception.m_strLastSeeMessage);
-  if (time.getTime() < 0) {
-    Log.log(4, "(WorldModel::processLastSeeMessage) no visual message stored");
-    return false;
-  }
-  processSeeEntries(m_perception.m_strLastSeeMessage, time);
-  mapUnknownPlayers(time);
-  return true;
-}
-
 // The see time carries the stopped count the message thread gave the
 // message when it arrived; it is used when it belongs to the same cycle. A
 // message processed only after the body sense of a later cycle keeps its
 // own cycle, so its objects do not pass for news of the current one.
-Time WorldModel::getTimeOfSeeMessage(const char* strMsg) const {
+Time VisualPerception::getTimeOfSeeMessage(const WorldModel& wm, const char* strMsg) {
   const int iCycle = SeeMessageParser::readHeader(&strMsg);
   if (iCycle < 0) return Time(-1, 0);
-  if (m_timeLastSeeMessage.getTime() == iCycle) return m_timeLastSeeMessage;
-  const Time now = getCurrentTime();
+  if (wm.getTimeLastSeeMessage().getTime() == iCycle) return wm.getTimeLastSeeMessage();
+  const Time now = wm.getCurrentTime();
   return Time(iCycle, now.getTime() == iCycle ? now.getTimeStopped() : 0);
 }
 
-int WorldModel::processSeeEntries(const char* strMsg, Time time) {
+int VisualPerception::processSeeEntries(WorldModel& wm, const char* strTeamName,
+                                        BearingSightings& bearings, const char* strMsg, Time time) {
   const char* p = strMsg;
   if (SeeMessageParser::readHeader(&p) < 0) return 0;
 
   TeamBound boundTeammates;
   TeamBound boundOpponents;
   int iNrStored = 0;
-  m_localization.getBearings().clear(time);
+  bearings.clear(time);
   SeeEntry entry;
   SeeMessageParser::Result result;
-  while ((result = SeeMessageParser::readEntry(&p, m_strTeamName, &entry)) ==
+  while ((result = SeeMessageParser::readEntry(&p, strTeamName, &entry)) ==
          SeeMessageParser::ENTRY) {
     ObjectT o = entry.object;
     if (o == OBJECT_ILLEGAL) {
@@ -96,10 +87,9 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
     // A landmark without a distance (a low-quality view) still tells its
     // direction, which self-localisation uses; its record takes nothing.
     if (entry.dDist == UnknownDoubleValue && (SoccerTypes::isFlag(o) || SoccerTypes::isLine(o)) &&
-        getObjectPtrFromType(o) != nullptr) {
+        wm.getObjectPtrFromType(o) != nullptr) {
       const int iDir = entry.iDir;
-      m_localization.getBearings().add(
-          o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90) : iDir);
+      bearings.add(o, SoccerTypes::isLine(o) ? (iDir < 0 ? iDir + 90 : iDir - 90) : iDir);
       continue;
     }
     ObjectT objMin = o;
@@ -111,18 +101,19 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
         bound.iNumber = SoccerTypes::getIndex(o) + 1;
       } else {
         ++bound.iNumber;
-        if (bTeammate && bound.iNumber == m_iPlayerNumber) ++bound.iNumber;
-        rangeOfUnknown(bTeammate, bound.iNumber, getMaxRangeUnknownPlayer(o, entry.strAfterName),
-                       &objMin, &objMax);
+        if (bTeammate && bound.iNumber == wm.getPlayerNumber()) ++bound.iNumber;
+        rangeOfUnknown(bTeammate, bound.iNumber,
+                       getMaxRangeUnknownPlayer(wm, strTeamName, o, entry.strAfterName), &objMin,
+                       &objMax);
         if (objMin == objMax) o = objMin; // the neighbours leave one number
       }
     } else if (o == OBJECT_PLAYER_UNKNOWN) {
       objMin = OBJECT_ILLEGAL;
       objMax = OBJECT_ILLEGAL;
     }
-    if (processNewObjectInfo(o, time, entry.dDist, entry.iDir, entry.dDistChange, entry.dDirChange,
-                             entry.dBodyFacingDir, entry.dHeadFacingDir, entry.dPointDir,
-                             entry.bIsGoalie, entry.bIsTackling, objMin, objMax))
+    if (processNewObjectInfo(wm, o, time, entry.dDist, entry.iDir, entry.dDistChange,
+                             entry.dDirChange, entry.dBodyFacingDir, entry.dHeadFacingDir,
+                             entry.dPointDir, entry.bIsGoalie, entry.bIsTackling, objMin, objMax))
       ++iNrStored;
   }
   if (result == SeeMessageParser::CUT)
@@ -130,7 +121,8 @@ int WorldModel::processSeeEntries(const char* strMsg, Time time) {
   return iNrStored;
 }
 
-ObjectT WorldModel::getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) const {
+ObjectT VisualPerception::getMaxRangeUnknownPlayer(const WorldModel& wm, const char* strTeamName,
+                                                   ObjectT o, const char* strRest) {
   const bool bTeammate = o == OBJECT_TEAMMATE_UNKNOWN || SoccerTypes::isTeammate(o);
   const bool bOpponent = o == OBJECT_OPPONENT_UNKNOWN || SoccerTypes::isOpponent(o);
   if (!bTeammate && !bOpponent) return OBJECT_ILLEGAL;
@@ -140,17 +132,17 @@ ObjectT WorldModel::getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) con
   // The agent never sees itself, so its own number is left out.
   int iNrBefore = 0;
   const int iNumber =
-      SeeMessageParser::findNextNumberedPlayer(strRest, bTeammate, m_strTeamName, &iNrBefore);
+      SeeMessageParser::findNextNumberedPlayer(strRest, bTeammate, strTeamName, &iNrBefore);
   int iMax = iNumber > 0 ? iNumber : 12;
   for (int i = 0; i <= iNrBefore && iMax > 0; ++i) {
     --iMax;
-    if (bTeammate && iMax == m_iPlayerNumber) --iMax;
+    if (bTeammate && iMax == wm.getPlayerNumber()) --iMax;
   }
   if (iMax < 1 || iMax > 11) return OBJECT_ILLEGAL;
   return playerOf(bTeammate, iMax);
 }
 
-const PlayerObject* WorldModel::getUnknownPlayer(int i) const {
+const PlayerObject* VisualPerception::getUnknownPlayer(int i) const {
   if (i < 0 || i >= m_iNrUnknownPlayers || i >= MAX_UNKNOWN_PLAYERS) return nullptr;
   return &m_unknownPlayers[i];
 }

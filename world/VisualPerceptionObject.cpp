@@ -1,7 +1,8 @@
 // One object of a visual message into its record.
-#include "world/WorldModel.h"
+#include "world/VisualPerception.h"
 
 #include "base/Logger.h"
+#include "world/WorldModel.h"
 
 namespace {
 
@@ -34,17 +35,18 @@ int uniformNumber(ObjectT o) {
 
 } // namespace
 
-bool WorldModel::processNewObjectInfo(ObjectT o, Time time, double dDist, int iDir,
-                                      double dDistChange, double dDirChange, double dBodyFacingDir,
-                                      double dHeadFacingDir, double dPointDir, bool bIsGoalie,
-                                      bool bIsTackling, ObjectT objMin, ObjectT objMax) {
+bool VisualPerception::processNewObjectInfo(WorldModel& wm, ObjectT o, Time time, double dDist,
+                                            int iDir, double dDistChange, double dDirChange,
+                                            double dBodyFacingDir, double dHeadFacingDir,
+                                            double dPointDir, bool bIsGoalie, bool bIsTackling,
+                                            ObjectT objMin, ObjectT objMax) {
   // Step 1: only what was seen with a distance has a place.
   if (o == OBJECT_ILLEGAL || dDist == UnknownDoubleValue) return false;
 
   // Steps 2 and 3: flags, goals and lines. A line is kept by the direction of
   // the perpendicular from the agent to it.
   if (SoccerTypes::isFlag(o) || SoccerTypes::isLine(o)) {
-    Object* fixed = getObjectPtrFromType(o);
+    Object* fixed = wm.getObjectPtrFromType(o);
     if (fixed == nullptr) return false;
     if (SoccerTypes::isLine(o)) iDir = iDir < 0 ? iDir + 90 : iDir - 90;
     fixed->setRelativePosition(dDist, iDir, time);
@@ -59,10 +61,10 @@ bool WorldModel::processNewObjectInfo(ObjectT o, Time time, double dDist, int iD
   DynamicObject* record = nullptr;
   PlayerObject* player = nullptr;
   if (o == OBJECT_BALL) {
-    record = &m_ball;
+    record = static_cast<DynamicObject*>(wm.getObjectPtrFromType(OBJECT_BALL));
   } else if (SoccerTypes::isKnownPlayer(o)) {
-    if (o == getAgentObjectType()) return false;
-    player = static_cast<PlayerObject*>(getObjectPtrFromType(o));
+    if (o == wm.getAgentObjectType()) return false;
+    player = static_cast<PlayerObject*>(wm.getObjectPtrFromType(o));
     if (player == nullptr) return false;
     player->setIsKnownPlayer(true);
     record = player;
@@ -97,6 +99,6 @@ bool WorldModel::processNewObjectInfo(ObjectT o, Time time, double dDist, int iD
   record->setTimeLastSeen(time);
 
   // Step 6: a numbered player replaces a copy the mapping left of it.
-  if (SoccerTypes::isKnownPlayer(o)) forgetStaleCopy(*this, o, record->getRelativePosition());
+  if (SoccerTypes::isKnownPlayer(o)) forgetStaleCopy(wm, o, record->getRelativePosition());
   return true;
 }
