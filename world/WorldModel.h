@@ -2,7 +2,6 @@
 #define WORLD_WORLD_MODEL_H
 
 #include "config/Formations.h"
-#include "config/HeteroPlayerSettings.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "geometry/Circle.h"
@@ -22,6 +21,7 @@
 #include "world/PlayModeState.h"
 #include "world/PlayStatistics.h"
 #include "world/PlayerObject.h"
+#include "world/PlayerTypeStore.h"
 #include "world/SelfLocalization.h"
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
@@ -59,7 +59,7 @@ public:
   static constexpr int MAX_OPPONENTS = 11;
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
-  static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
+  static constexpr int MAX_HETERO_TYPES = PlayerTypeStore::MAX_TYPES;
 
   WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs);
   // A copy of everything; the copy gets an inbox of its own that starts with
@@ -291,10 +291,6 @@ private:
   // Copies the values of a player type into the server parameters, so that
   // every later computation uses them. False for an unknown type.
   bool updateSSToHeteroPlayerType(int iIndex);
-  // A copy of the record of a player type; an unknown record for an index
-  // beyond the store.
-  HeteroPlayerSettings getInfoHeteroPlayer(int iIndex) const;
-  bool isHeteroPlayerTypeKnown(int iIndex) const;
   bool getTeamGraphicOk(int iX, int iY) const;
 
   // --- the update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------
@@ -408,8 +404,7 @@ private:
   PlayerSettings* m_playerSettings;
   KickModel m_kickModel;
   MotionModel m_motionModel;
-  HeteroPlayerSettings m_heteroPlayerTypes[MAX_HETERO_TYPES];
-  bool m_bHeteroPlayerKnown[MAX_HETERO_TYPES] = {};
+  PlayerTypeStore m_playerTypes;
   Formations* m_formations;
 
   Time m_timeLastSeeMessage{-1, 0};

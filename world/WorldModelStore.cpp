@@ -48,33 +48,11 @@ int WorldModel::subtractOneFromGoalDiff() {
   return --m_iGoalDiff;
 }
 
-HeteroPlayerSettings WorldModel::getInfoHeteroPlayer(int iIndex) const {
-  if (iIndex < 0 || iIndex >= MAX_HETERO_TYPES) return HeteroPlayerSettings();
-  return m_heteroPlayerTypes[iIndex];
-}
-
-bool WorldModel::isHeteroPlayerTypeKnown(int iIndex) const {
-  return iIndex >= 0 && iIndex < MAX_HETERO_TYPES && m_bHeteroPlayerKnown[iIndex];
-}
-
 bool WorldModel::updateSSToHeteroPlayerType(int iIndex) {
-  if (!isHeteroPlayerTypeKnown(iIndex) || m_serverSettings == nullptr) {
+  if (m_serverSettings == nullptr || !m_playerTypes.copyInto(iIndex, *m_serverSettings)) {
     std::cerr << "(WorldModel::updateSSToHeteroPlayerType) unknown player type " << iIndex << "\n";
     return false;
   }
-  const HeteroPlayerSettings& pt = m_heteroPlayerTypes[iIndex];
-  ServerSettings& ss = *m_serverSettings;
-  ss.setPlayerSpeedMax(pt.getPlayerSpeedMax());
-  ss.setStaminaIncMax(pt.getStaminaIncMax());
-  ss.setPlayerDecay(pt.getPlayerDecay());
-  ss.setInertiaMoment(pt.getInertiaMoment());
-  ss.setDashPowerRate(pt.getDashPowerRate());
-  ss.setPlayerSize(pt.getPlayerSize());
-  ss.setKickableMargin(pt.getKickableMargin());
-  ss.setKickRand(pt.getKickRand());
-  ss.setExtraStamina(pt.getExtraStamina());
-  ss.setEffortMax(pt.getEffortMax());
-  ss.setEffortMin(pt.getEffortMin());
   return true;
 }
 

@@ -33,10 +33,7 @@ bool WorldModel::applySensoryInput() {
     m_serverSettings->setValue(param.strName, param.strValue);
   }
   for (int i = 0; i < MAX_HETERO_TYPES; ++i)
-    if (in->isHeteroPlayerPending(i)) {
-      m_heteroPlayerTypes[i] = in->getHeteroPlayer(i);
-      m_bHeteroPlayerKnown[i] = true;
-    }
+    if (in->isHeteroPlayerPending(i)) m_playerTypes.store(i, in->getHeteroPlayer(i));
 
   // Step 3: the body sense and the command bookkeeping.
   if (bNewSense) applyAgentSense(in->getAgentSense());

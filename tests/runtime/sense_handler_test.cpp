@@ -274,7 +274,8 @@ TEST(ParameterMessages, PlayerParamsAndTypes) {
   EXPECT_TRUE(f.feed("(change_player_type 3 14)"));
   WorldModel& wm = f.apply();
   EXPECT_EQ(f.ss.getPlayerTypes(), 18);
-  EXPECT_NEAR(WorldModelProbe(wm).getInfoHeteroPlayer(14).getKickableMargin(), 0.769452, 1e-12);
+  EXPECT_NEAR(WorldModelProbe(wm).getPlayerTypes().getInfoHeteroPlayer(14).getKickableMargin(),
+              0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getKickableMargin(), 0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getEffortMin(), 0.531053, 1e-12);
 }

@@ -39,6 +39,7 @@ public:
   bool wasCollision() const { return m_wm.m_cycle.m_bWasCollision; }
   bool isKickPerformed() const { return m_wm.m_cycle.m_bPerformedKick; }
   // The parts the model owns.
+  const PlayerTypeStore& getPlayerTypes() const { return m_wm.m_playerTypes; }
   const BallFilter& getBallFilter() const { return m_wm.m_ballFilter; }
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
@@ -79,8 +80,6 @@ public:
   WORLD_MODEL_PROBE_FORWARD(addOneToGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(subtractOneFromGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(setNextPlayerForPenalty)
-  WORLD_MODEL_PROBE_FORWARD(getInfoHeteroPlayer)
-  WORLD_MODEL_PROBE_FORWARD(isHeteroPlayerTypeKnown)
   WORLD_MODEL_PROBE_FORWARD(getTeamGraphicOk)
   // Self-localisation.
   WORLD_MODEL_PROBE_FORWARD(observeLandmarks)
