@@ -308,14 +308,6 @@ private:
   void countSeenPlayers(bool bSenseUpdate);
   void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
   bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
-  bool isQueuedActionPerformed() const;
-  const SoccerCommand& getQueuedCommand(CommandT c) const;
-  int getNrOfCommands(CommandT c) const;
-  // The server performed the last command of this kind at this body sense:
-  // its counter moved and it was sent one or two cycles ago and has not been
-  // carried forward yet.
-  bool isCommandConfirmed(CommandT c) const;
-  void consumeCommand(CommandT c);
 
   // --- self-localisation (WorldModelLocalization.cpp) -------------------------------
   // What the last visual message showed of the landmarks, and the agent's

@@ -62,7 +62,8 @@ bool WorldModel::updateAll() {
 
 void WorldModel::countHoles() {
   const Time now = getCurrentTime();
-  if (!isQueuedActionPerformed() && now != m_cycle.m_timeLastHoleRecorded) {
+  if (!m_commands.isQueuedActionPerformed(m_timeLastSenseMessage) &&
+      now != m_cycle.m_timeLastHoleRecorded) {
     Log.log(2, "HOLE recorded");
     m_cycle.m_timeLastHoleRecorded = now;
     ++m_statistics.m_iNrHoles;

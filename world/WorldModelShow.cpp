@@ -26,11 +26,11 @@ void WorldModel::show(std::ostream& os) const {
   m_agent.show(m_strTeamName, os);
   os << "General Info: \n"
      << "side: " << SoccerTypes::printable(SoccerTypes::getSideStr(getSide())) << "\n"
-     << "kicks: " << getNrOfCommands(CMD_KICK) << "\n"
-     << "turns: " << getNrOfCommands(CMD_TURN) << "\n"
-     << "dashes: " << getNrOfCommands(CMD_DASH) << "\n"
-     << "turnnecks: " << getNrOfCommands(CMD_TURNNECK) << "\n"
-     << "says: " << getNrOfCommands(CMD_SAY) << "\n"
+     << "kicks: " << m_commands.getNrOfCommands(CMD_KICK) << "\n"
+     << "turns: " << m_commands.getNrOfCommands(CMD_TURN) << "\n"
+     << "dashes: " << m_commands.getNrOfCommands(CMD_DASH) << "\n"
+     << "turnnecks: " << m_commands.getNrOfCommands(CMD_TURNNECK) << "\n"
+     << "says: " << m_commands.getNrOfCommands(CMD_SAY) << "\n"
      << "playmode: " << SoccerTypes::printable(SoccerTypes::getPlayModeStr(getPlayMode())) << "\n"
      << "====================================\n";
 }
@@ -60,7 +60,7 @@ void WorldModel::show(ObjectT o, std::ostream& os) const {
 void WorldModel::showQueuedCommands(std::ostream& os) const {
   os << "Commands in queue:\n";
   for (int c = CMD_DASH; c <= CMD_SAY; ++c)
-    getQueuedCommand(static_cast<CommandT>(c)).show(os);
+    m_commands.getQueuedCommand(static_cast<CommandT>(c)).show(os);
 }
 
 // Position and velocity of one dynamic object, each only when it is fresh and

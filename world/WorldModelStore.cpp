@@ -56,20 +56,6 @@ bool WorldModel::updateSSToHeteroPlayerType(int iIndex) {
   return true;
 }
 
-// --- commands -----------------------------------------------------------------
-
-int WorldModel::getNrOfCommands(CommandT c) const {
-  return m_commands.getNrOfCommands(c);
-}
-
-bool WorldModel::isQueuedActionPerformed() const {
-  return m_commands.isQueuedActionPerformed(m_timeLastSenseMessage);
-}
-
-const SoccerCommand& WorldModel::getQueuedCommand(CommandT c) const {
-  return m_commands.getQueuedCommand(c);
-}
-
 // --- penalties ------------------------------------------------------------------
 
 bool WorldModel::setNextPlayerForPenalty() {

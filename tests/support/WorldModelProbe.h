@@ -35,6 +35,14 @@ public:
   // The raw texts taken over from the inbox.
   const char* getLastSenseMessage() const { return m_wm.m_perception.m_strLastSenseMessage; }
   const char* getLastHearMessage() const { return m_wm.m_perception.m_strLastHearMessage; }
+  // The commands sent and performed, as the model took them over.
+  bool isQueuedActionPerformed() const {
+    return m_wm.m_commands.isQueuedActionPerformed(m_wm.m_timeLastSenseMessage);
+  }
+  const SoccerCommand& getQueuedCommand(CommandT c) const {
+    return m_wm.m_commands.getQueuedCommand(c);
+  }
+  int getNrOfCommands(CommandT c) const { return m_wm.m_commands.getNrOfCommands(c); }
   // What the last body sense told of collisions and kicks.
   bool wasCollision() const { return m_wm.m_cycle.m_bWasCollision; }
   bool isKickPerformed() const { return m_wm.m_cycle.m_bPerformedKick; }
@@ -74,9 +82,6 @@ public:
   // The update cycle and the hand-over.
   WORLD_MODEL_PROBE_FORWARD(updateAgentAndBallAfterSense)
   WORLD_MODEL_PROBE_FORWARD(isLastMessageSee)
-  WORLD_MODEL_PROBE_FORWARD(isQueuedActionPerformed)
-  WORLD_MODEL_PROBE_FORWARD(getQueuedCommand)
-  WORLD_MODEL_PROBE_FORWARD(getNrOfCommands)
   WORLD_MODEL_PROBE_FORWARD(addOneToGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(subtractOneFromGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(setNextPlayerForPenalty)
