@@ -52,9 +52,12 @@ public:
   // empties their list.
   bool mapUnknownPlayers(WorldModel& wm, Time time);
   // The first member not seen well (and not the agent) that lies in the
-  // identity range of the unknown player with that index (-1: any).
+  // identity range of the unknown player with that index (-1: any), or of
+  // the record `unknown` (null: any).
   ObjectT getFirstEmptySpotInSet(const WorldModel& wm, ObjectSetT set,
                                  int iUnknownPlayer = -1) const;
+  static ObjectT getFirstEmptySpot(const WorldModel& wm, ObjectSetT set,
+                                   const PlayerObject* unknown = nullptr);
 
 private:
   PlayerObject m_unknownPlayers[MAX_UNKNOWN_PLAYERS];

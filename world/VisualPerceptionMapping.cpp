@@ -64,6 +64,11 @@ ObjectT VisualPerception::getFirstEmptySpotInSet(const WorldModel& wm, ObjectSet
     unknown = getUnknownPlayer(iUnknownPlayer);
     if (unknown == nullptr) return OBJECT_ILLEGAL;
   }
+  return getFirstEmptySpot(wm, set, unknown);
+}
+
+ObjectT VisualPerception::getFirstEmptySpot(const WorldModel& wm, ObjectSetT set,
+                                            const PlayerObject* unknown) {
   int iIndex = -1;
   ObjectT objFree = OBJECT_ILLEGAL;
   for (ObjectT p = wm.iterateObjectStart(iIndex, set, 0.0); p != OBJECT_ILLEGAL;

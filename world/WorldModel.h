@@ -143,6 +143,8 @@ public:
   double getConfidence(ObjectT o) const;
   bool isConfidenceGood(ObjectT o) const;
   bool isConfidenceVeryGood(ObjectT o) const;
+  // The time a sighting of this confidence was made.
+  Time getTimeFromConfidence(double dConf) const;
   bool isKnownPlayer(ObjectT o) const;
   Time getTimeLastSeen(ObjectT o) const;
   Time getTimeChangeInformation(ObjectT o) const;
@@ -347,18 +349,9 @@ private:
   // without seeing them.
   void removeGhosts();
 
-  // --- hearing (WorldModelHearing.cpp, WorldModelTalk.cpp) ------------------------
-  // Decodes the team-talk message taken over last: a ball status, a pointed
-  // position or a pass announcement. False when it was ignored.
-  bool processPlayerMessage();
-  bool processPerfectHearInfoBall(VecPosition pos, VecPosition vel, double dConf);
-  bool processPerfectHearInfo(ObjectT o, VecPosition pos, double dConf, bool bIsGoalie);
-  bool processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf);
-  bool setIsKnownPlayer(ObjectT o, bool b);
-
   // --- queries only the model and its tests ask ---------------------------------
+  bool setIsKnownPlayer(ObjectT o, bool b);
   int getTimeSinceLastTackle() const;
-  Time getTimeFromConfidence(double dConf) const;
   double getAgentViewFrequency(ViewAngleT va = VA_ILLEGAL, ViewQualityT vq = VQ_ILLEGAL) const;
   double getGlobalNeckAngle(ObjectT o) const;
   Time getTimeGlobalAngles(ObjectT o) const;

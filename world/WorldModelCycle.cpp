@@ -1,6 +1,7 @@
 // The update cycle: once per wake-up of the main thread the whole model is
 // brought up to the newest information.
 #include "base/Logger.h"
+#include "world/TeamTalkHearing.h"
 #include "world/WorldModel.h"
 
 #include <iostream>
@@ -47,7 +48,7 @@ bool WorldModel::updateAll() {
   // Step 5: team talk, each message once.
   if (m_talk.m_iPlayerMsgCount != m_talk.m_iPlayerMsgCountDecoded) {
     m_talk.m_iPlayerMsgCountDecoded = m_talk.m_iPlayerMsgCount;
-    processPlayerMessage();
+    TeamTalkHearing::processPlayerMessage(*this, m_talk, &m_posPointedSite);
   }
 
   // Steps 6 to 8.

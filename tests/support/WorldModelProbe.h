@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_WORLD_MODEL_PROBE_H
 #define TESTS_SUPPORT_WORLD_MODEL_PROBE_H
 
+#include "world/TeamTalkHearing.h"
 #include "world/WorldModel.h"
 
 #include <utility>
@@ -52,6 +53,17 @@ public:
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
 
+  // --- hearing (TeamTalkHearing), as the model calls it --------------------------
+  bool processPlayerMessage() {
+    return TeamTalkHearing::processPlayerMessage(m_wm, m_wm.m_talk, &m_wm.m_posPointedSite);
+  }
+  bool processPerfectHearInfo(ObjectT o, VecPosition pos, double dConf, bool bIsGoalie) {
+    return TeamTalkHearing::processPerfectHearInfo(m_wm, o, pos, dConf, bIsGoalie);
+  }
+  bool processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf) {
+    return TeamTalkHearing::processUnsureHearInfo(m_wm, o, pos, dConf);
+  }
+
   // --- perception (VisualPerception), as the model calls it ----------------------
   int processSeeEntries(const char* strMsg, Time time) {
     return m_wm.m_visualPerception.processSeeEntries(
@@ -96,13 +108,9 @@ public:
   WORLD_MODEL_PROBE_FORWARD(updateBallForCollision)
   WORLD_MODEL_PROBE_FORWARD(removeGhosts)
   // Perception and hearing.
-  WORLD_MODEL_PROBE_FORWARD(processPlayerMessage)
-  WORLD_MODEL_PROBE_FORWARD(processPerfectHearInfo)
-  WORLD_MODEL_PROBE_FORWARD(processUnsureHearInfo)
   WORLD_MODEL_PROBE_FORWARD(setIsKnownPlayer)
   // The queries only the model asks.
   WORLD_MODEL_PROBE_FORWARD(getTimeSinceLastTackle)
-  WORLD_MODEL_PROBE_FORWARD(getTimeFromConfidence)
   WORLD_MODEL_PROBE_FORWARD(getAgentViewFrequency)
   WORLD_MODEL_PROBE_FORWARD(getGlobalNeckAngle)
   WORLD_MODEL_PROBE_FORWARD(getGlobalAngle)

@@ -116,9 +116,9 @@ TEST(ConfidenceQueries, ThresholdsAndTimeFromConfidence) {
   f.wm.getObjectPtrFromType(OBJECT_TEAMMATE_5)->setTimeLastSeen(f.wm.getCurrentTime());
   EXPECT_FALSE(f.wm.isConfidenceGood(OBJECT_TEAMMATE_5));
 
-  EXPECT_EQ(WorldModelProbe(f.wm).getTimeFromConfidence(0.955), Time(96, 0));
-  EXPECT_EQ(WorldModelProbe(f.wm).getTimeFromConfidence(0.9), Time(90, 0));
-  EXPECT_EQ(WorldModelProbe(f.wm).getTimeFromConfidence(1.0), Time(100, 0));
+  EXPECT_EQ(f.wm.getTimeFromConfidence(0.955), Time(96, 0));
+  EXPECT_EQ(f.wm.getTimeFromConfidence(0.9), Time(90, 0));
+  EXPECT_EQ(f.wm.getTimeFromConfidence(1.0), Time(100, 0));
 }
 
 } // namespace

@@ -1,37 +1,39 @@
 // Team talk: the decoding of what a teammate said (the texts themselves are
 // TeamTalk's).
-#include "world/WorldModel.h"
+#include "world/TeamTalkHearing.h"
 
 #include "base/Logger.h"
 #include "world/TeamTalk.h"
+#include "world/WorldModel.h"
 
-bool WorldModel::processPlayerMessage() {
-  switch (m_talk.m_strPlayerMsg[0]) {
+bool TeamTalkHearing::processPlayerMessage(WorldModel& wm, const TalkState& talk,
+                                           VecPosition* posPointedSite) {
+  switch (talk.m_strPlayerMsg[0]) {
   case 'b': {
     VecPosition posBall;
     VecPosition velBall;
-    if (!TeamTalk::decodeBallStatus(m_talk.m_strPlayerMsg, &posBall, &velBall)) break;
+    if (!TeamTalk::decodeBallStatus(talk.m_strPlayerMsg, &posBall, &velBall)) break;
     // The own eyes win: a ball seen with its changes in the last three
     // cycles, or believed within the distance at which it is felt. That
     // belief counts only while the ball's record is fresh (good confidence);
     // a relative distance left over from a sighting long ago is no belief.
-    if (m_ball.getTimeChangeInformation() >= getCurrentTime() - 3) return false;
-    if (isConfidenceGood(OBJECT_BALL) &&
-        getRelativeDistance(OBJECT_BALL) <= m_serverSettings->getVisibleDistance())
+    if (wm.getTimeChangeInformation(OBJECT_BALL) >= wm.getCurrentTime() - 3) return false;
+    if (wm.isConfidenceGood(OBJECT_BALL) &&
+        wm.getRelativeDistance(OBJECT_BALL) <= wm.getServerSettings()->getVisibleDistance())
       return false;
     // A message cannot be younger than the current cycle; were its cycle
     // later, the report would pass for a sighting in the future.
-    int iAge = getCurrentCycle() - m_talk.m_iCycleMsg;
+    int iAge = wm.getCurrentCycle() - talk.m_iCycleMsg;
     if (iAge < 0) iAge = 0;
-    return processPerfectHearInfoBall(posBall, velBall, 1.0 - iAge / 100.0);
+    return processPerfectHearInfoBall(wm, posBall, velBall, 1.0 - iAge / 100.0);
   }
   case 'v':
-    if (!TeamTalk::decodeVector(m_talk.m_strPlayerMsg, &m_posPointedSite)) break;
+    if (!TeamTalk::decodeVector(talk.m_strPlayerMsg, posPointedSite)) break;
     return true;
   case 'o': {
     // A pass announcement: understood, but nothing in the store depends on it.
     ObjectT objReceiver = OBJECT_ILLEGAL;
-    if (!TeamTalk::decodeObject(m_talk.m_strPlayerMsg, &objReceiver)) break;
+    if (!TeamTalk::decodeObject(talk.m_strPlayerMsg, &objReceiver)) break;
     Log.log(4, "(WorldModel::processPlayerMessage) pass announced to %d",
             static_cast<int>(objReceiver));
     return true;
@@ -39,6 +41,6 @@ bool WorldModel::processPlayerMessage() {
   default:
     break;
   }
-  Log.log(4, "(WorldModel::processPlayerMessage) ignored: %s", m_talk.m_strPlayerMsg);
+  Log.log(4, "(WorldModel::processPlayerMessage) ignored: %s", talk.m_strPlayerMsg);
   return false;
 }
