@@ -12,7 +12,7 @@
 #include "soccer/SoccerTypes.h"
 #include "soccer/Time.h"
 #include "world/AgentObject.h"
-#include "world/BallFilter.h"
+#include "world/BallEstimation.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
 #include "world/KickModel.h"
@@ -191,7 +191,7 @@ public:
   // from this; the same seed repeats a run.
   void setRandomSeed(std::uint64_t iSeed) {
     m_localization.setRandomSeed(iSeed);
-    m_ballFilter.setRandomSeed(~iSeed);
+    m_ballEstimation.setRandomSeed(~iSeed);
   }
   // The next number of the agent's source, uniform in [0, 1): decisions that
   // draw lots (the corner a penalty is kicked at) repeat with the seed too.
@@ -319,8 +319,7 @@ private:
   // message (SelfLocalization::calculateStateAgent).
   bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
 
-  // --- estimation of the ball and the players (WorldModelEstimation.cpp,
-  //     WorldModelBallFilter.cpp) ------------------------------------------------------
+  // --- estimation of the ball and the players (WorldModelEstimation.cpp) --------
   bool updateDynamicObjectAfterSee(ObjectT o);
   bool calculateStateBall(VecPosition* posBall, VecPosition* velBall);
   bool calculateStatePlayer(ObjectT o, VecPosition* posPlayer, VecPosition* velPlayer) const;
@@ -330,21 +329,6 @@ private:
   bool updateBallAfterKick(double dPower, double dAngle);
   bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
   bool updateBallForCollision(VecPosition posAgent);
-  // Steps 5 and 6 of the ball's estimate: what the ball can be doing in the
-  // play mode (an opponent holding it, the top speed, a dead ball) and where
-  // the rules put a dead ball.
-  void constrainBallState(VecPosition* posBall, VecPosition* velBall) const;
-  // No catch in this or the last cycle and the play mode lets the ball roll.
-  bool isBallFree() const;
-  // The ball filter one cycle on, with the agent's kick (zero vector: none)
-  // of kick power `dPower`.
-  void predictBallFilter(VecPosition accelKick, double dPower);
-  // The ball's state from the sightings since it was last disturbed:
-  // replaces `posBall` and `velBall` (the state from the last sighting alone)
-  // and returns true when the filter agrees with the last sighting; false
-  // (both untouched) when it started over from it or when the ball lies
-  // within the visible distance, where the sighting alone is better.
-  bool refineBallWithFilter(VecPosition* posBall, VecPosition* velBall);
   // Forgets the ball and opponents whose estimate lies where the agent looked
   // without seeing them.
   void removeGhosts();
@@ -407,8 +391,7 @@ private:
   int m_iGoalDiff = 0;
 
   BallObject m_ball;
-  BallFilter m_ballFilter;
-  Time m_timeBallFilter{-1, 0}; // the time its particles stand for
+  BallEstimation m_ballEstimation;
   AgentObject m_agent;
   PlayerObject m_teammates[MAX_TEAMMATES];
   PlayerObject m_opponents[MAX_OPPONENTS];

@@ -66,7 +66,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
   m_cycle.m_bPerformedKick = bKicked;
   if (!bKicked) {
     updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
-    predictBallFilter(VecPosition(0, 0), 0.0);
+    m_ballEstimation.predictBallFilter(*this, VecPosition(0, 0), 0.0);
   }
 
   // Step 3: the measured velocity in the global frame.

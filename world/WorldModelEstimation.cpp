@@ -13,7 +13,7 @@ bool WorldModel::updateDynamicObjectAfterSee(ObjectT o) {
   VecPosition vel;
   if (o == OBJECT_BALL) {
     calculateStateBall(&pos, &vel);
-    refineBallWithFilter(&pos, &vel);
+    m_ballEstimation.refineBallWithFilter(*this, m_localization.getPosVariance(), &pos, &vel);
     m_ball.setGlobalVelocity(vel, timeSee);
     m_ball.setGlobalPosition(pos, timeSee);
     m_ball.setGlobalPositionLastSee(pos, timeSee);
@@ -108,7 +108,7 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
     Log.log(458, "vel ball not updated"); // Step 4
 
   // Steps 5 and 6: what the ball can be doing, where the rules put it.
-  constrainBallState(posBall, velBall);
+  BallEstimation::constrainBallState(*this, posBall, velBall);
 
   // Step 7: logging.
   Log.log(458, "final ball vel: (%f,%f)", velBall->getX(), velBall->getY());
@@ -125,46 +125,18 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
   return true;
 }
 
-bool WorldModel::isBallFree() const {
-  return getTimeSinceLastCatch() >= 2 &&
-         (getPlayMode() == PM_PLAY_ON || getPlayMode() == PM_GOAL_KICK_LEFT ||
-          getPlayMode() == PM_GOAL_KICK_RIGHT);
-}
-
-void WorldModel::constrainBallState(VecPosition* posBall, VecPosition* velBall) const {
-  const ServerSettings& ss = *m_serverSettings;
-  // Step 5: what the ball can be doing.
-  const double dKick = ss.getMaximalKickDist();
-  if (isBallFree()) {
-    if (getNrInSetInCircle(OBJECT_SET_OPPONENTS, Circle(*posBall, dKick)) >= 1 &&
-        posBall->getDistanceTo(getAgentGlobalPosition()) > dKick)
-      velBall->setMagnitude(0.0); // an opponent holds it
-    else if (velBall->getMagnitude() > ss.getBallSpeedMax() * (1.0 + ss.getBallRand()))
-      velBall->setMagnitude(ss.getBallSpeedMax());
-  } else
-    velBall->setMagnitude(0.0);
-
-  // Step 6: dead balls lie where the rules put them.
-  if (m_playModeState.isKickInUs() || m_playModeState.isKickInThem())
-    posBall->setY(sign(posBall->getY()) * 68.0 / 2.0);
-  if (m_playModeState.isBackPassUs())
-    *posBall = VecPosition(-36.0, sign(posBall->getY()) * 40.32 / 2.0);
-  else if (m_playModeState.isBackPassThem())
-    *posBall = VecPosition(36.0, sign(posBall->getY()) * 40.32 / 2.0);
-}
-
 bool WorldModel::updateBallAfterKick(double dPower, double dAngle) {
   const double dDist = getRelativeDistance(OBJECT_BALL);
   if (dDist >= m_serverSettings->getMaximalKickDist()) {
     updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
-    predictBallFilter(VecPosition(0, 0), 0.0);
+    m_ballEstimation.predictBallFilter(*this, VecPosition(0, 0), 0.0);
     Log.log(21, "(WorldModel::%s) KICK command, but ball not kickable (%f)", "updateBallAfterKick",
             dDist);
     return true;
   }
   const VecPosition accel(getActualKickPowerRate() * dPower,
                           VecPosition::normalizeAngle(getAgentGlobalBodyAngle() + dAngle), POLAR);
-  predictBallFilter(accel, dPower);
+  m_ballEstimation.predictBallFilter(*this, accel, dPower);
   VecPosition vel = m_ball.getGlobalVelocity() + accel;
   if (vel.getMagnitude() > m_serverSettings->getBallSpeedMax())
     vel.setMagnitude(m_serverSettings->getBallSpeedMax());
@@ -205,7 +177,7 @@ bool WorldModel::updateBallForCollision(VecPosition posAgent) {
   m_ball.setGlobalVelocity(velNew, now);
   // Where exactly the collision left the ball is a guess; the sightings
   // before it no longer tell.
-  m_ballFilter.invalidate();
+  m_ballEstimation.invalidate();
   Log.log(101, "updateBallForCollision; vel from (%f,%f) to (%f,%f)", velOld.getX(), velOld.getY(),
           velNew.getX(), velNew.getY());
   return true;

@@ -49,7 +49,7 @@ public:
   bool isKickPerformed() const { return m_wm.m_cycle.m_bPerformedKick; }
   // The parts the model owns.
   const PlayerTypeStore& getPlayerTypes() const { return m_wm.m_playerTypes; }
-  const BallFilter& getBallFilter() const { return m_wm.m_ballFilter; }
+  const BallFilter& getBallFilter() const { return m_wm.m_ballEstimation.getBallFilter(); }
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
 

@@ -1,10 +1,12 @@
 // The ball filter inside the model: carried on with the ball at every body
 // sense, fed with every sighting of the ball, and asked for the ball's
 // state, which then goes to the ball record like any estimate.
-#include "world/WorldModel.h"
+#include "world/BallEstimation.h"
 
 #include "base/Logger.h"
+#include "geometry/Angles.h"
 #include "world/InverseQuantize.h"
+#include "world/WorldModel.h"
 
 #include <cmath>
 
@@ -29,8 +31,8 @@ constexpr double VEL_SPREAD = 1.0;
 
 } // namespace
 
-void WorldModel::predictBallFilter(VecPosition accelKick, double dPower) {
-  const ServerSettings& ss = *m_serverSettings;
+void BallEstimation::predictBallFilter(const WorldModel& wm, VecPosition accelKick, double dPower) {
+  const ServerSettings& ss = *wm.getServerSettings();
   BallFilter::Motion motion;
   motion.dDecay = ss.getBallDecay();
   motion.dRand = ss.getBallRand();
@@ -40,14 +42,17 @@ void WorldModel::predictBallFilter(VecPosition accelKick, double dPower) {
   // ball lies; this is its largest value.
   const double dKickNoise = 2.0 * ss.getKickRand() * std::fabs(dPower) / 100.0;
   m_ballFilter.predict(motion, accelKick, dKickNoise);
-  m_timeBallFilter = getCurrentTime();
+  m_timeBallFilter = wm.getCurrentTime();
 }
 
-bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall) {
+bool BallEstimation::refineBallWithFilter(const WorldModel& wm, double dPosVariance,
+                                          VecPosition* posBall, VecPosition* velBall) {
+  const DynamicObject& ball =
+      *static_cast<const DynamicObject*>(wm.getObjectPtrFromType(OBJECT_BALL));
   if (posBall == nullptr || velBall == nullptr) return false;
   // Step 1: before the kick-off the rules put the ball at the centre.
-  const Time timeSeen = m_ball.getTimeLastSeen();
-  if (m_playModeState.isBeforeKickOff() || m_ball.getRelativeDistance() == UnknownDoubleValue) {
+  const Time timeSeen = ball.getTimeLastSeen();
+  if (wm.getPlayModeState().isBeforeKickOff() || ball.getRelativeDistance() == UnknownDoubleValue) {
     m_ballFilter.invalidate();
     return false;
   }
@@ -56,33 +61,32 @@ bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall
   m_timeBallFilter = timeSeen;
 
   // Step 2: the sighting as the cells of true values it stands for.
-  const ServerSettings& ss = *m_serverSettings;
+  const ServerSettings& ss = *wm.getServerSettings();
   BallFilter::Sighting s;
-  s.posAgent = getAgentGlobalPosition();
-  s.angNeck = getAgentGlobalNeckAngle();
-  s.velAgent = getAgentGlobalVelocity();
-  const double dDist = m_ball.getRelativeDistance();
+  s.posAgent = wm.getAgentGlobalPosition();
+  s.angNeck = wm.getAgentGlobalNeckAngle();
+  s.velAgent = wm.getAgentGlobalVelocity();
+  const double dDist = ball.getRelativeDistance();
   InverseQuantize::getMinMaxDistQuantizeValue(dDist, &s.dMinDist, &s.dMaxDist, ss.getQuantizeStep(),
                                               DIST_STEP);
-  s.dMinDir = m_ball.getRelativeAngle() - 0.5;
-  s.dMaxDir = m_ball.getRelativeAngle() + 0.5;
-  s.bChange = m_ball.getTimeChangeInformation() == timeSeen;
+  s.dMinDir = ball.getRelativeAngle() - 0.5;
+  s.dMaxDir = ball.getRelativeAngle() + 0.5;
+  s.bChange = ball.getTimeChangeInformation() == timeSeen;
   if (s.bChange) {
-    InverseQuantize::getMinMaxDistChange(m_ball.getRelativeDistanceChange(), dDist,
-                                         &s.dMinDistChange, &s.dMaxDistChange, DIST_CHANGE_STEP,
-                                         ss.getQuantizeStep(), DIST_STEP);
-    InverseQuantize::getMinMaxDirChange(m_ball.getRelativeAngleChange(), &s.dMinDirChange,
+    InverseQuantize::getMinMaxDistChange(ball.getRelativeDistanceChange(), dDist, &s.dMinDistChange,
+                                         &s.dMaxDistChange, DIST_CHANGE_STEP, ss.getQuantizeStep(),
+                                         DIST_STEP);
+    InverseQuantize::getMinMaxDirChange(ball.getRelativeAngleChange(), &s.dMinDirChange,
                                         &s.dMaxDirChange, DIR_CHANGE_STEP);
   }
   s.dPosTolerance =
-      std::fmin(std::fmax(2.0 * std::sqrt(m_localization.getPosVariance()), MIN_POS_TOLERANCE),
-                MAX_POS_TOLERANCE);
+      std::fmin(std::fmax(2.0 * std::sqrt(dPosVariance), MIN_POS_TOLERANCE), MAX_POS_TOLERANCE);
   s.dDirTolerance = DIR_TOLERANCE;
   s.dSpeedTolerance = SPEED_TOLERANCE;
 
   // Step 3: the filter takes it, or starts over from it (someone else moved
   // the ball): then the sighting alone stands.
-  if (!m_ballFilter.update(s, !isBallFree(), *velBall, VEL_SPREAD)) {
+  if (!m_ballFilter.update(s, !isBallFree(wm), *velBall, VEL_SPREAD)) {
     Log.log(458, "ball filter starts over");
     return false;
   }
@@ -96,6 +100,35 @@ bool WorldModel::refineBallWithFilter(VecPosition* posBall, VecPosition* velBall
   *velBall = m_ballFilter.getVelocity();
   Log.log(458, "ball filter (%d agree): pos (%f,%f) vel (%f,%f)", m_ballFilter.getNrAgreeing(),
           posBall->getX(), posBall->getY(), velBall->getX(), velBall->getY());
-  constrainBallState(posBall, velBall);
+  constrainBallState(wm, posBall, velBall);
   return true;
+}
+
+bool BallEstimation::isBallFree(const WorldModel& wm) {
+  const PlayModeT pm = wm.getPlayMode();
+  return wm.getTimeSinceLastCatch() >= 2 &&
+         (pm == PM_PLAY_ON || pm == PM_GOAL_KICK_LEFT || pm == PM_GOAL_KICK_RIGHT);
+}
+
+void BallEstimation::constrainBallState(const WorldModel& wm, VecPosition* posBall,
+                                        VecPosition* velBall) {
+  const ServerSettings& ss = *wm.getServerSettings();
+  const PlayModeState& modes = wm.getPlayModeState();
+  // Step 5: what the ball can be doing.
+  const double dKick = ss.getMaximalKickDist();
+  if (isBallFree(wm)) {
+    if (wm.getNrInSetInCircle(OBJECT_SET_OPPONENTS, Circle(*posBall, dKick)) >= 1 &&
+        posBall->getDistanceTo(wm.getAgentGlobalPosition()) > dKick)
+      velBall->setMagnitude(0.0); // an opponent holds it
+    else if (velBall->getMagnitude() > ss.getBallSpeedMax() * (1.0 + ss.getBallRand()))
+      velBall->setMagnitude(ss.getBallSpeedMax());
+  } else
+    velBall->setMagnitude(0.0);
+
+  // Step 6: dead balls lie where the rules put them.
+  if (modes.isKickInUs() || modes.isKickInThem()) posBall->setY(sign(posBall->getY()) * 68.0 / 2.0);
+  if (modes.isBackPassUs())
+    *posBall = VecPosition(-36.0, sign(posBall->getY()) * 40.32 / 2.0);
+  else if (modes.isBackPassThem())
+    *posBall = VecPosition(36.0, sign(posBall->getY()) * 40.32 / 2.0);
 }
