@@ -323,9 +323,6 @@ private:
   bool updateDynamicObjectAfterSee(ObjectT o);
   bool calculateStateBall(VecPosition* posBall, VecPosition* velBall);
   bool calculateStatePlayer(ObjectT o, VecPosition* posPlayer, VecPosition* velPlayer) const;
-  // Global velocity from the change information; the unknown vector without
-  // a record.
-  VecPosition calculateVelocityDynamicObject(ObjectT o) const;
   bool updateBallAfterKick(double dPower, double dAngle);
   bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
   bool updateBallForCollision(VecPosition posAgent);

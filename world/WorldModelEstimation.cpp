@@ -47,25 +47,12 @@ bool WorldModel::calculateStatePlayer(ObjectT o, VecPosition* posPlayer,
                            getAgentGlobalNeckAngle() + obj->getRelativeAngle(), POLAR);
   *velPlayer = VecPosition(0, 0);
   if (obj->getTimeChangeInformation() == obj->getTimeLastSeen())
-    *velPlayer = calculateVelocityDynamicObject(o);
+    *velPlayer =
+        obj->getGlobalVelocityFromChange(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
   const double dMax = m_serverSettings->getPlayerSpeedMax();
   if (velPlayer->getMagnitude() >= dMax * (1.0 + m_serverSettings->getPlayerRand()))
     velPlayer->setMagnitude(dMax);
   return true;
-}
-
-VecPosition WorldModel::calculateVelocityDynamicObject(ObjectT o) const {
-  const Object* rec = getObjectPtrFromType(o);
-  const bool bDynamic = o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o);
-  if (rec == nullptr || !bDynamic) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
-  const DynamicObject* obj = static_cast<const DynamicObject*>(rec);
-  const double d = obj->getRelativeDistance();
-  const double dTheta = Deg2Rad(obj->getRelativeAngle());
-  const double dDistChange = obj->getRelativeDistanceChange();
-  const double dDirChange = Deg2Rad(obj->getRelativeAngleChange());
-  VecPosition vel(dDistChange * std::cos(dTheta) - dDirChange * d * std::sin(dTheta),
-                  dDistChange * std::sin(dTheta) + dDirChange * d * std::cos(dTheta));
-  return vel.relativeToGlobal(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
 }
 
 bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) {
@@ -81,7 +68,8 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
 
   if (m_ball.getTimeChangeInformation() == m_ball.getTimeLastSeen()) {
     // Step 2: from the change information, smoothed within the noise.
-    *velBall = calculateVelocityDynamicObject(OBJECT_BALL);
+    *velBall =
+        m_ball.getGlobalVelocityFromChange(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
     Log.log(458, "vel based on change info: (%f,%f)", velBall->getX(), velBall->getY());
     const double dNoise = 2.0 * ss.getBallRand() * velOld.getMagnitude();
     if (std::fabs(velBall->getX() - velOld.getX()) <= dNoise &&
