@@ -364,7 +364,6 @@ private:
   VecPosition getOuterPositionInField(VecPosition pos, double ang, double dDist = 3.0,
                                       bool bWithPenalty = true) const;
   void logObjectInformation(int iLogLevel, ObjectT o) const;
-  void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;

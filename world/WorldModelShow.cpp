@@ -7,6 +7,34 @@
 #include <cstdio>
 #include <ostream>
 
+namespace {
+
+// Position and velocity of one dynamic object, each only when it is fresh and
+// near (else -10 twice), then its confidence (or -10 when neither was fresh).
+void logObjectValues(const WorldModel& wm, char* strBuf, std::size_t iSize, ObjectT o, int iNr) {
+  std::size_t iLen = 0;
+  auto append = [&](const char* strFormat, double d) {
+    if (iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, strFormat, d);
+  };
+  if (iNr > 0 && iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, " %d", iNr);
+
+  const double dConfThr = wm.getPlayerSettings()->getPlayerConfThr();
+  const bool bNear = wm.getRelativeDistance(o) < 20.0;
+  const bool bKnown = o == OBJECT_BALL || wm.isKnownPlayer(o);
+  const bool bPos = bKnown && bNear && wm.getConfidence(o) > dConfThr;
+  const bool bVel =
+      bKnown && bNear && wm.getTimeGlobalVelocity(o) > wm.getTimeFromConfidence(dConfThr);
+  const VecPosition pos = wm.getGlobalPosition(o);
+  const VecPosition vel = wm.getGlobalVelocity(o);
+  append(" %12.6f", bPos ? pos.getX() : -10.0);
+  append(" %12.6f", bPos ? pos.getY() : -10.0);
+  append(" %12.6f", bVel ? vel.getX() : -10.0);
+  append(" %12.6f", bVel ? vel.getY() : -10.0);
+  append(" %12.6f", (bPos || bVel || o == OBJECT_BALL) ? wm.getConfidence(o) : -10.0);
+}
+
+} // namespace
+
 void WorldModel::show(std::ostream& os) const {
   os << "Worldmodel (" << getCurrentTime() << ")\n"
      << "========================\n";
@@ -63,29 +91,6 @@ void WorldModel::showQueuedCommands(std::ostream& os) const {
     m_commands.getQueuedCommand(static_cast<CommandT>(c)).show(os);
 }
 
-// Position and velocity of one dynamic object, each only when it is fresh and
-// near (else -10 twice), then its confidence (or -10 when neither was fresh).
-void WorldModel::logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const {
-  std::size_t iLen = 0;
-  auto append = [&](const char* strFormat, double d) {
-    if (iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, strFormat, d);
-  };
-  if (iNr > 0 && iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, " %d", iNr);
-
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
-  const bool bNear = getRelativeDistance(o) < 20.0;
-  const bool bKnown = o == OBJECT_BALL || isKnownPlayer(o);
-  const bool bPos = bKnown && bNear && getConfidence(o) > dConfThr;
-  const bool bVel = bKnown && bNear && getTimeGlobalVelocity(o) > getTimeFromConfidence(dConfThr);
-  const VecPosition pos = getGlobalPosition(o);
-  const VecPosition vel = getGlobalVelocity(o);
-  append(" %12.6f", bPos ? pos.getX() : -10.0);
-  append(" %12.6f", bPos ? pos.getY() : -10.0);
-  append(" %12.6f", bVel ? vel.getX() : -10.0);
-  append(" %12.6f", bVel ? vel.getY() : -10.0);
-  append(" %12.6f", (bPos || bVel || o == OBJECT_BALL) ? getConfidence(o) : -10.0);
-}
-
 void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
   if (!Log.isInLogLevel(iLogLevel) || getCurrentCycle() == 3000) return;
   char strLine[Logger::MAX_LOG_LINE];
@@ -99,7 +104,7 @@ void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
                           vel.getX(), vel.getY(), getGlobalBodyAngle(o), getGlobalNeckAngle(o));
   }
   if (iLen < sizeof(strLine))
-    logObjectValues(strLine + iLen, sizeof(strLine) - iLen, OBJECT_BALL, 0);
+    logObjectValues(*this, strLine + iLen, sizeof(strLine) - iLen, OBJECT_BALL, 0);
 
   int iIndex = -1;
   for (ObjectT p = iterateObjectStart(iIndex, OBJECT_SET_PLAYERS, 0.0); p != OBJECT_ILLEGAL;
@@ -107,7 +112,7 @@ void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
     iLen = std::char_traits<char>::length(strLine);
     if (iLen + 1 >= sizeof(strLine)) break;
     const int iNr = SoccerTypes::getIndex(p) + 1 + (SoccerTypes::isOpponent(p) ? 11 : 0);
-    logObjectValues(strLine + iLen, sizeof(strLine) - iLen, p, iNr);
+    logObjectValues(*this, strLine + iLen, sizeof(strLine) - iLen, p, iNr);
   }
   iterateObjectDone(iIndex);
   Log.log(iLogLevel, "%s", strLine);
