@@ -305,8 +305,6 @@ private:
   bool updateAgentAndBallAfterSense();
   bool updateRelativeFromGlobal();
   // Steps 2 to 8 of updateAll, after the messages are applied.
-  void countHoles();
-  void adaptSendTime();
   void countSeenPlayers(bool bSenseUpdate);
   void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
   bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }

@@ -4,7 +4,6 @@
 #include "world/TeamTalkHearing.h"
 #include "world/WorldModel.h"
 
-#include <iostream>
 #include <sstream>
 
 bool WorldModel::updateAll() {
@@ -17,7 +16,7 @@ bool WorldModel::updateAll() {
     Log.log(3, "(WorldModel::updateAfterSenseMessage) missed a sense??");
 
   // Step 2: cycles whose commands the server did not perform.
-  countHoles();
+  m_cycle.countHole(now, m_commands.isQueuedActionPerformed(m_timeLastSenseMessage), m_statistics);
 
   // Steps 3 and 4: the new messages, in the order the server made them. A
   // visual message of a newer cycle than the body sense (its body sense is
@@ -52,42 +51,14 @@ bool WorldModel::updateAll() {
   }
 
   // Steps 6 to 8.
-  adaptSendTime();
+  m_cycle.adaptSendTime(getCurrentTime(), isLastMessageSee(), m_statistics, *m_playerSettings,
+                        m_iPlayerNumber);
   countSeenPlayers(bSenseDue);
   logUpdate(bSeeDue, bSenseDue);
 
   // The message thread reads a few values of the model.
   publishForMessageThread();
   return bSeeDue || bSenseDue;
-}
-
-void WorldModel::countHoles() {
-  const Time now = getCurrentTime();
-  if (!m_commands.isQueuedActionPerformed(m_timeLastSenseMessage) &&
-      now != m_cycle.m_timeLastHoleRecorded) {
-    Log.log(2, "HOLE recorded");
-    m_cycle.m_timeLastHoleRecorded = now;
-    ++m_statistics.m_iNrHoles;
-  }
-}
-
-// Too many holes mean the commands arrive too late: after a visual message
-// late in the cycle, send earlier. Judged every 400 cycles over the interval
-// since the last change.
-void WorldModel::adaptSendTime() {
-  const Time now = getCurrentTime();
-  const int iCycles = now - m_cycle.m_timeBeginInterval;
-  if (isLastMessageSee() || iCycles < 1 || iCycles % 400 != 0) return;
-  const double dPercentage =
-      100.0 * (m_statistics.m_iNrHoles - m_cycle.m_iNrHolesLastTime) / iCycles;
-  const double dWaitSeeEnd = m_playerSettings->getFractionWaitSeeEnd();
-  if (dPercentage <= 1.0 || dWaitSeeEnd <= 0.7) return;
-  m_playerSettings->setFractionWaitSeeEnd(dWaitSeeEnd - 0.05);
-  m_cycle.m_timeBeginInterval = now;
-  std::cerr << "Lowered send time to " << m_playerSettings->getFractionWaitSeeEnd()
-            << " for player number " << m_iPlayerNumber << "; nr of holes is " << dPercentage
-            << "%\n";
-  m_cycle.m_iNrHolesLastTime = m_statistics.m_iNrHoles;
 }
 
 void WorldModel::countSeenPlayers(bool bSenseUpdate) {
