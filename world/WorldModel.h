@@ -26,6 +26,7 @@
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
 #include "world/TalkState.h"
+#include "world/TeamGraphicAcks.h"
 #include "world/UpdateCycleState.h"
 #include "world/VisualPerception.h"
 
@@ -293,7 +294,6 @@ private:
   // Copies the values of a player type into the server parameters, so that
   // every later computation uses them. False for an unknown type.
   bool updateSSToHeteroPlayerType(int iIndex);
-  bool getTeamGraphicOk(int iX, int iY) const;
 
   // --- the update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------
   bool updateAfterSeeMessage();
@@ -394,8 +394,7 @@ private:
 
   CommandRecord m_commands;
   VecPosition m_posPointedSite;
-  bool m_bTeamGraphicOk[32][8] = {};
-  int m_iTeamGraphicOkCount = 0;
+  TeamGraphicAcks m_teamGraphic;
 
   // The state of each concern, in objects of their own.
   SelfLocalization m_localization;

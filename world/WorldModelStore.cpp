@@ -197,7 +197,3 @@ bool WorldModel::setTimeLastSeen(ObjectT o, Time time) {
   Object* obj = getObjectPtrFromType(o);
   return obj != nullptr && obj->setTimeLastSeen(time);
 }
-
-bool WorldModel::getTeamGraphicOk(int iX, int iY) const {
-  return iX >= 0 && iX < 32 && iY >= 0 && iY < 8 && m_bTeamGraphicOk[iX][iY];
-}

@@ -62,13 +62,7 @@ bool WorldModel::applySensoryInput() {
     m_talk.m_timePlayerMsg = in->getTimePlayerMessage();
     m_talk.m_iMessageSender = in->getPlayerMessageSender();
   }
-  // The grid changes only with an acknowledgement, which is rare.
-  if (in->getTeamGraphicOkCount() != m_iTeamGraphicOkCount) {
-    for (int x = 0; x < 32; ++x)
-      for (int y = 0; y < 8; ++y)
-        m_bTeamGraphicOk[x][y] = in->getTeamGraphicOk(x, y);
-    m_iTeamGraphicOkCount = in->getTeamGraphicOkCount();
-  }
+  m_teamGraphic.takeOver(*in);
 
   in->clearApplied();
   return bNewSense;

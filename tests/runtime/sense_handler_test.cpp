@@ -293,8 +293,8 @@ TEST(OkMessages, CheckBallTeamNamesAndGraphic) {
   EXPECT_EQ(WorldModelProbe(wm).getCheckBallStatus(), BS_IN_FIELD);
   EXPECT_EQ(wm.getSide(), SIDE_RIGHT);
   EXPECT_STREQ(WorldModelProbe(wm).getOppTeamName(), "Alpha");
-  EXPECT_TRUE(WorldModelProbe(wm).getTeamGraphicOk(3, 5));
-  EXPECT_EQ(WorldModelProbe(wm).getTeamGraphicOkCount(), 1);
+  EXPECT_TRUE(WorldModelProbe(wm).getTeamGraphic().getTeamGraphicOk(3, 5));
+  EXPECT_EQ(WorldModelProbe(wm).getTeamGraphic().getTeamGraphicOkCount(), 1);
 
   RuntimeFixture alone("Alpha");
   alone.feed("(ok team_names (team l Alpha))");

@@ -32,7 +32,7 @@ public:
   Time getTimeCheckBall() const { return m_wm.m_talk.m_timeCheckBall; }
   BallStatusT getCheckBallStatus() const { return m_wm.m_talk.m_bsCheckBall; }
   VecPosition getLastPointedSite() const { return m_wm.m_posPointedSite; }
-  int getTeamGraphicOkCount() const { return m_wm.m_iTeamGraphicOkCount; }
+  const TeamGraphicAcks& getTeamGraphic() const { return m_wm.m_teamGraphic; }
   // The raw texts taken over from the inbox.
   const char* getLastSenseMessage() const { return m_wm.m_perception.m_strLastSenseMessage; }
   const char* getLastHearMessage() const { return m_wm.m_perception.m_strLastHearMessage; }
@@ -97,7 +97,6 @@ public:
   WORLD_MODEL_PROBE_FORWARD(addOneToGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(subtractOneFromGoalDiff)
   WORLD_MODEL_PROBE_FORWARD(setNextPlayerForPenalty)
-  WORLD_MODEL_PROBE_FORWARD(getTeamGraphicOk)
   // Self-localisation.
   WORLD_MODEL_PROBE_FORWARD(observeLandmarks)
   WORLD_MODEL_PROBE_FORWARD(calculateStateAgent)

@@ -137,9 +137,9 @@ TEST(SenseInbox, TeamGraphicTilesOutsideTheGridAreIgnored) {
     EXPECT_FALSE(in->setTeamGraphicOk(0, -1));
   }
   f.wm.applySensoryInput();
-  EXPECT_TRUE(WorldModelProbe(f.wm).getTeamGraphicOk(31, 7));
-  EXPECT_FALSE(WorldModelProbe(f.wm).getTeamGraphicOk(32, 0));
-  EXPECT_EQ(WorldModelProbe(f.wm).getTeamGraphicOkCount(), 1);
+  EXPECT_TRUE(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOk(31, 7));
+  EXPECT_FALSE(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOk(32, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOkCount(), 1);
 }
 
 TEST(SenseInbox, EventsBeyondTheCapacityAreDroppedNotOverrun) {
