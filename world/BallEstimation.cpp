@@ -132,3 +132,19 @@ void BallEstimation::constrainBallState(const WorldModel& wm, VecPosition* posBa
   else if (modes.isBackPassThem())
     *posBall = VecPosition(36.0, sign(posBall->getY()) * 40.32 / 2.0);
 }
+
+bool BallEstimation::updateBallForCollision(WorldModel& wm, VecPosition posAgent) {
+  DynamicObject& ball = *static_cast<DynamicObject*>(wm.getObjectPtrFromType(OBJECT_BALL));
+  const VecPosition velOld = ball.getGlobalVelocity();
+  const VecPosition velNew = velOld * -0.1;
+  const double dDir = (ball.getGlobalPosition() - posAgent).getDirection();
+  const Time now = wm.getCurrentTime();
+  ball.setGlobalPosition(posAgent + VecPosition(0.2, dDir, POLAR), now);
+  ball.setGlobalVelocity(velNew, now);
+  // Where exactly the collision left the ball is a guess; the sightings
+  // before it no longer tell.
+  m_ballFilter.invalidate();
+  Log.log(101, "updateBallForCollision; vel from (%f,%f) to (%f,%f)", velOld.getX(), velOld.getY(),
+          velNew.getX(), velNew.getY());
+  return true;
+}

@@ -20,6 +20,9 @@ public:
   void setRandomSeed(std::uint64_t iSeed) { m_ballFilter.setRandomSeed(iSeed); }
   // The ball was moved in a way the sightings before do not tell.
   void invalidate() { m_ballFilter.invalidate(); }
+  // The agent at `posAgent` ran into the ball: it bounces back a little,
+  // and the filter starts over.
+  bool updateBallForCollision(WorldModel& wm, VecPosition posAgent);
 
   // The ball filter one cycle on, with the agent's kick (zero vector: none)
   // of kick power `dPower`.

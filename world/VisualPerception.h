@@ -1,6 +1,7 @@
 #ifndef WORLD_VISUAL_PERCEPTION_H
 #define WORLD_VISUAL_PERCEPTION_H
 
+#include "geometry/VecPosition.h"
 #include "soccer/ObjectT.h"
 #include "soccer/Time.h"
 #include "world/BearingSightings.h"
@@ -45,6 +46,13 @@ public:
   // when the rest leaves no number from 1 to 11.
   static ObjectT getMaxRangeUnknownPlayer(const WorldModel& wm, const char* strTeamName, ObjectT o,
                                           const char* strRest);
+  // The ball and players of a global visual message (and the ball after a
+  // goal); other objects are ignored.
+  static bool processSeeGlobalInfo(WorldModel& wm, ObjectT o, Time time, VecPosition pos,
+                                   VecPosition vel, double dBodyAngle, double dNeckAngle);
+  // Forgets the ball and opponents whose estimate lies where the agent looked
+  // without seeing them.
+  static void removeGhosts(WorldModel& wm);
   int getNrUnknownPlayers() const { return m_iNrUnknownPlayers; }
   // Null for an index outside the used entries.
   const PlayerObject* getUnknownPlayer(int i) const;

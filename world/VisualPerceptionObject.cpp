@@ -102,3 +102,27 @@ bool VisualPerception::processNewObjectInfo(WorldModel& wm, ObjectT o, Time time
   if (SoccerTypes::isKnownPlayer(o)) forgetStaleCopy(wm, o, record->getRelativePosition());
   return true;
 }
+
+bool VisualPerception::processSeeGlobalInfo(WorldModel& wm, ObjectT o, Time time, VecPosition pos,
+                                            VecPosition vel, double dBodyAngle, double dNeckAngle) {
+  if (o == OBJECT_ILLEGAL) return false;
+  if (SoccerTypes::isKnownPlayer(o)) {
+    PlayerObject* player = static_cast<PlayerObject*>(wm.getObjectPtrFromType(o));
+    if (player == nullptr) return false;
+    player->setTimeLastSeen(time);
+    player->setGlobalPosition(pos, time);
+    player->setGlobalVelocity(vel, time);
+    player->setGlobalBodyAngle(dBodyAngle, time);
+    player->setGlobalNeckAngle(VecPosition::normalizeAngle(dBodyAngle + dNeckAngle), time);
+    player->setIsKnownPlayer(true);
+    return true;
+  }
+  if (o == OBJECT_BALL) {
+    DynamicObject* ball = static_cast<DynamicObject*>(wm.getObjectPtrFromType(OBJECT_BALL));
+    ball->setTimeLastSeen(time);
+    ball->setGlobalPosition(pos, time);
+    ball->setGlobalVelocity(vel, time);
+    return true;
+  }
+  return false;
+}

@@ -282,10 +282,6 @@ private:
   // Copies the body sense of the inbox into the agent object.
   void applyAgentSense(const AgentSense& sense);
   void applyEvent(const SenseEvent& ev);
-  // The ball and players of a global visual message (and the ball after a
-  // goal); other objects are ignored.
-  bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
-                            double dBodyAngle, double dNeckAngle);
   bool processCatchedBall(RefereeMessageT rm, Time time);
   bool setPlayMode(PlayModeT pm);
   int addOneToGoalDiff();
@@ -323,10 +319,6 @@ private:
   bool calculateStatePlayer(ObjectT o, VecPosition* posPlayer, VecPosition* velPlayer) const;
   bool updateBallAfterKick(double dPower, double dAngle);
   bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
-  bool updateBallForCollision(VecPosition posAgent);
-  // Forgets the ball and opponents whose estimate lies where the agent looked
-  // without seeing them.
-  void removeGhosts();
 
   // --- queries only the model and its tests ask ---------------------------------
   bool setIsKnownPlayer(ObjectT o, bool b);

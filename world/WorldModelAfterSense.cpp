@@ -89,7 +89,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     double dClosest = 1000.0;
     getClosestInSetTo(OBJECT_SET_PLAYERS, getAgentObjectType(), &dClosest);
     if (dBallDist < dClosest) {
-      updateBallForCollision(pos);
+      m_ballEstimation.updateBallForCollision(*this, pos);
       Log.log(101, "COLLISION WITH BALL %f, vel(%f,%f) velNeck(%f,%f)", dBallDist, vel.getX(),
               vel.getY(), velMeasured.getX(), velMeasured.getY());
     } else

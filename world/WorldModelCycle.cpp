@@ -116,7 +116,7 @@ bool WorldModel::updateAfterSeeMessage() {
     updateObjectRelativeFromGlobal(OBJECT_BALL);
 
   // Step 5: forget what should have been seen.
-  removeGhosts();
+  VisualPerception::removeGhosts(*this);
   return true;
 }
 

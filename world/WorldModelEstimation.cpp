@@ -1,6 +1,5 @@
 // Estimation of the ball and the other players: their global positions and
-// velocities from visual messages, carried forward between them, and
-// forgetting what should have been seen.
+// velocities from visual messages, and carried forward between them.
 #include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
@@ -154,49 +153,4 @@ bool WorldModel::updateDynamicObjectForNextCycle(ObjectT o, int iCycles) {
   obj->setGlobalVelocity(vel, now);
   obj->setGlobalPosition(pos, now);
   return true;
-}
-
-bool WorldModel::updateBallForCollision(VecPosition posAgent) {
-  const VecPosition velOld = m_ball.getGlobalVelocity();
-  const VecPosition velNew = velOld * -0.1;
-  const double dDir = (m_ball.getGlobalPosition() - posAgent).getDirection();
-  const Time now = getCurrentTime();
-  m_ball.setGlobalPosition(posAgent + VecPosition(0.2, dDir, POLAR), now);
-  m_ball.setGlobalVelocity(velNew, now);
-  // Where exactly the collision left the ball is a guess; the sightings
-  // before it no longer tell.
-  m_ballEstimation.invalidate();
-  Log.log(101, "updateBallForCollision; vel from (%f,%f) to (%f,%f)", velOld.getX(), velOld.getY(),
-          velNew.getX(), velNew.getY());
-  return true;
-}
-
-void WorldModel::removeGhosts() {
-  const double dCone = 0.85 * SoccerTypes::getHalfViewAngleValue(getAgentViewAngle());
-  const Time timeSee = m_timeLastSeeMessage;
-
-  // Steps 1 and 2: a ball that should have been seen.
-  if (m_ball.getTimeLastSeen() != timeSee) {
-    const double dDir = std::fabs(m_ball.getRelativeAngle());
-    if (dDir < dCone) {
-      Log.log(556, "ball not in cone: set time ball at -1 %f %f", dDir, dCone);
-      m_ball.setTimeLastSeen(Time(-1, 0));
-    } else if (m_serverSettings->getVisibleDistance() > 0.9 * m_ball.getRelativeDistance()) {
-      Log.log(556, "ball not in vis. dist: set time ball at -1 %f %f", dDir, dCone);
-      m_ball.setTimeLastSeen(Time(-1, 0));
-    }
-  }
-
-  // Step 3: opponents that should have been seen.
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
-  for (int i = 0; i < MAX_OPPONENTS; ++i) {
-    PlayerObject& opp = m_opponents[i];
-    const ObjectT o = SoccerTypes::getOpponentObjectFromIndex(i);
-    if (getConfidence(o) < dConfThr || opp.getTimeLastSeen() == timeSee) continue;
-    const double dDir = std::fabs(opp.getRelativeAngle());
-    if (dDir < dCone) {
-      Log.log(556, "opp %d not in cone: set time at -1 %f %f", i + 1, dDir, dCone);
-      opp.setTimeLastSeen(Time(-1, 0));
-    }
-  }
 }

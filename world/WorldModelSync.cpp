@@ -100,7 +100,8 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
       subtractOneFromGoalDiff();
     break;
   case SenseEvent::SEE_GLOBAL:
-    processSeeGlobalInfo(ev.object, ev.time, ev.pos, ev.vel, ev.dBody, ev.dNeck);
+    VisualPerception::processSeeGlobalInfo(*this, ev.object, ev.time, ev.pos, ev.vel, ev.dBody,
+                                           ev.dNeck);
     break;
   case SenseEvent::CATCH:
     processCatchedBall(ev.refereeMessage, ev.time);
@@ -112,29 +113,6 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
     updateSSToHeteroPlayerType(ev.iValue);
     break;
   }
-}
-
-bool WorldModel::processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
-                                      double dBodyAngle, double dNeckAngle) {
-  if (o == OBJECT_ILLEGAL) return false;
-  if (SoccerTypes::isKnownPlayer(o)) {
-    PlayerObject* player = static_cast<PlayerObject*>(getObjectPtrFromType(o));
-    if (player == nullptr) return false;
-    player->setTimeLastSeen(time);
-    player->setGlobalPosition(pos, time);
-    player->setGlobalVelocity(vel, time);
-    player->setGlobalBodyAngle(dBodyAngle, time);
-    player->setGlobalNeckAngle(VecPosition::normalizeAngle(dBodyAngle + dNeckAngle), time);
-    player->setIsKnownPlayer(true);
-    return true;
-  }
-  if (o == OBJECT_BALL) {
-    m_ball.setTimeLastSeen(time);
-    m_ball.setGlobalPosition(pos, time);
-    m_ball.setGlobalVelocity(vel, time);
-    return true;
-  }
-  return false;
 }
 
 bool WorldModel::processCatchedBall(RefereeMessageT rm, Time time) {

@@ -52,6 +52,10 @@ public:
   const BallFilter& getBallFilter() const { return m_wm.m_ballEstimation.getBallFilter(); }
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }
+  bool updateBallForCollision(VecPosition posAgent) {
+    return m_wm.m_ballEstimation.updateBallForCollision(m_wm, posAgent);
+  }
+  void removeGhosts() { VisualPerception::removeGhosts(m_wm); }
 
   // --- hearing (TeamTalkHearing), as the model calls it --------------------------
   bool processPlayerMessage() {
@@ -104,8 +108,6 @@ public:
   WORLD_MODEL_PROBE_FORWARD(updateDynamicObjectAfterSee)
   WORLD_MODEL_PROBE_FORWARD(calculateStateBall)
   WORLD_MODEL_PROBE_FORWARD(updateBallAfterKick)
-  WORLD_MODEL_PROBE_FORWARD(updateBallForCollision)
-  WORLD_MODEL_PROBE_FORWARD(removeGhosts)
   // Perception and hearing.
   WORLD_MODEL_PROBE_FORWARD(setIsKnownPlayer)
   // The queries only the model asks.
