@@ -46,14 +46,13 @@
 // and writes the model alone. Every method of the class, except getInbox()
 // and waitForNewInformation(), belongs to the main thread.
 //
-// The front below is what the rest of the player asks; the steps of the
-// update (perception, localisation, estimation, hearing) are private. The
-// operations live in files by concern, named in the section headings. The
-// play mode, self-localisation, the ball filter and the kick and motion
-// formulas are classes of their own (PlayModeState, SelfLocalization,
-// BallFilter, KickModel, MotionModel); the state of the update cycle,
-// perception, talk and the statistics lives in an object of each concern
-// (UpdateCycleState, PerceptionState, TalkState, PlayStatistics).
+// The front below is what the rest of the player asks; the update's steps
+// are private, in the files the section headings name. Concerns with state
+// of their own are classes the model holds: PlayModeState, SelfLocalization,
+// VisualPerception, BallEstimation, PlayerTypeStore, TeamGraphicAcks and the
+// kick and motion formulas (KickModel, MotionModel); TeamTalkHearing decodes
+// team talk. UpdateCycleState, PerceptionState, TalkState and PlayStatistics
+// hold the plain state of the update cycle, raw texts, talk and statistics.
 class WorldModel {
 public:
   static constexpr int MAX_TEAMMATES = 11;
@@ -92,7 +91,7 @@ public:
   // "(see T" message.
   bool processLastSeeMessage();
 
-  // --- records, times and identity (WorldModel.cpp, WorldModelStore.cpp) -------
+  // --- records, times, identity, penalties (WorldModel.cpp, WorldModelStore.cpp)
   Object* getObjectPtrFromType(ObjectT o);
   const Object* getObjectPtrFromType(ObjectT o) const;
   Time getTimeLastSeeMessage() const { return m_timeLastSeeMessage; }
@@ -107,8 +106,6 @@ public:
   // The predicates of the play mode for the own side (isKickOffUs, ...).
   const PlayModeState& getPlayModeState() const { return m_playModeState; }
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
-
-  // --- penalties ----------------------------------------------------------------
   int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
   SideT getSidePenalty() const { return m_sidePenalty; }
   bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
@@ -300,7 +297,7 @@ private:
   // confirmed, checked against the measured velocity (collisions).
   bool updateAgentAndBallAfterSense();
   bool updateRelativeFromGlobal();
-  // Steps 2 to 8 of updateAll, after the messages are applied.
+  // Steps 7 and 8 of updateAll, after the messages are applied.
   void countSeenPlayers(bool bSenseUpdate);
   void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
   bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
