@@ -1,5 +1,5 @@
-// Plain store operations of the world model: times, identity, commands,
-// penalties and the accessors by object.
+// Plain store operations of the world model: times, identity, penalties and
+// the accessors by object.
 #include "world/WorldModel.h"
 
 #include "world/FieldConstants.h"
