@@ -36,16 +36,16 @@ run_tree build "plain"
 run_tests build "plain"
 
 # The behaviour signature: the commands decided on the recordings must be
-# the ones recorded in tools/bench/signature; a commit that changes
+# the ones recorded in tools/tracebench/signature; a commit that changes
 # behaviour updates it and says so. Without the recordings it cannot be
 # checked, and the run says so rather than passing quietly (the tests that
 # read them are counted as skipped by CTest for the same reason).
 traces="${SOCCER_TRACES_DIR:-../shared/traces}"
 if [ -d "${traces}" ]; then
-  echo "== bench: behaviour signature"
-  ./build/tools/bench --check "$(cat tools/bench/signature)"
+  echo "== tracebench: behaviour signature"
+  ./build/tools/tracebench --check "$(cat tools/tracebench/signature)"
 else
-  echo "== bench: behaviour signature NOT checked: no recordings in ${traces} (set SOCCER_TRACES_DIR)"
+  echo "== tracebench: behaviour signature NOT checked: no recordings in ${traces} (set SOCCER_TRACES_DIR)"
 fi
 
 # The shipped rating networks are what today's trainer makes (half a minute).

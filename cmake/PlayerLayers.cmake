@@ -1,13 +1,14 @@
-# One static library per layer of the player. A layer sees only its own
-# headers and those of the layers it builds on: each layer gets a folder of
-# links to exactly those headers as its include path, so an include that
-# points to a higher layer fails to compile ("No such file or directory").
+# One static library per layer of the player, and one folder per layer. A
+# layer sees only its own headers and those of the layers it builds on: each
+# layer gets a folder of links to exactly those headers as its include path,
+# so an include that points to a higher layer fails to compile ("No such file
+# or directory").
 #
-#   player_layer(NAME
-#                [FOLDERS folder...]   every .cpp and .h of these folders
-#                [FILES path...]       single files (paths from the source root)
-#                [EXCLUDE path...]     files of FOLDERS that belong elsewhere
-#                [DEPENDS layer...])   the layers it builds on
+#   player_layer(FOLDER [DEPENDS folder...])
+#
+# makes the library player_FOLDER of every .cpp and .h in FOLDER/, on the
+# layers of the folders it depends on. One rule: a folder's main.cpp is its
+# program, never part of its library.
 #
 # Sources are globbed with CONFIGURE_DEPENDS, so a new file of a folder joins
 # its layer at the next build. A layer without sources yet is an interface
@@ -15,24 +16,18 @@
 
 set(PLAYER_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 
-function(player_layer name)
-  cmake_parse_arguments(L "" "" "FOLDERS;FILES;EXCLUDE;DEPENDS" ${ARGN})
+function(player_layer folder)
+  cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
+  set(name player_${folder})
+  set(deps "")
+  foreach(dep IN LISTS L_DEPENDS)
+    list(APPEND deps player_${dep})
+  endforeach()
 
   # Step 1: the layer's own files.
-  set(files "")
-  foreach(folder IN LISTS L_FOLDERS)
-    file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    list(APPEND files ${found})
-  endforeach()
-  foreach(path IN LISTS L_FILES)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${path})
-      list(APPEND files ${path})
-    endif()
-  endforeach()
-  if(L_EXCLUDE)
-    list(REMOVE_ITEM files ${L_EXCLUDE})
-  endif()
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  list(REMOVE_ITEM files ${folder}/main.cpp)
   set(sources ${files})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   set(headers ${files})
@@ -43,7 +38,7 @@ function(player_layer name)
   set(view ${PLAYER_LAYERS_DIR}/${name})
   file(REMOVE_RECURSE ${view})
   set(visible ${headers})
-  foreach(dep IN LISTS L_DEPENDS)
+  foreach(dep IN LISTS deps)
     get_property(dep_headers GLOBAL PROPERTY PLAYER_LAYER_HEADERS_${dep})
     list(APPEND visible ${dep_headers})
   endforeach()
@@ -61,10 +56,10 @@ function(player_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${view})
     target_compile_options(${name} PRIVATE ${PLAYER_WARNINGS})
-    target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+    target_link_libraries(${name} PUBLIC ${deps})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${view})
-    target_link_libraries(${name} INTERFACE ${L_DEPENDS})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()

@@ -1,8 +1,8 @@
 #include "config/FormationReader.h"
 
+#include "base/Parse.h"
 #include "config/LineReader.h"
 #include "config/NullText.h"
-#include "frame/Parse.h"
 
 #include <cctype>
 #include <cstdio>

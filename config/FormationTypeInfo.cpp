@@ -1,6 +1,6 @@
 #include "config/FormationTypeInfo.h"
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 
 #include <cstdio>
 #include <iostream>

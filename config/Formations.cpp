@@ -1,8 +1,8 @@
 #include "config/Formations.h"
 
+#include "base/Unknown.h"
 #include "config/FormationReader.h"
 #include "config/NullText.h"
-#include "soccer/Unknown.h"
 
 #include <cmath>
 #include <fstream>

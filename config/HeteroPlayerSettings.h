@@ -1,7 +1,7 @@
 #ifndef CONFIG_HETERO_PLAYER_SETTINGS_H
 #define CONFIG_HETERO_PLAYER_SETTINGS_H
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 
 #include <iosfwd>
 

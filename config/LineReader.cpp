@@ -1,6 +1,6 @@
 #include "config/LineReader.h"
 
-#include "frame/BoundedLine.h"
+#include "base/BoundedLine.h"
 
 #include <istream>
 

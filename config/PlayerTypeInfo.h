@@ -1,8 +1,8 @@
 #ifndef CONFIG_PLAYER_TYPE_INFO_H
 #define CONFIG_PLAYER_TYPE_INFO_H
 
+#include "base/Unknown.h"
 #include "config/FormationTypes.h"
-#include "soccer/Unknown.h"
 
 #include <iosfwd>
 

@@ -2,11 +2,12 @@
 // announced to the team.
 #include "decision/BasicPlayerAI.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "soccer/SoccerTypes.h"
 #include "world/FieldConstants.h"
+#include "world/TeamTalk.h"
 #include "world/WorldModel.h"
 
 #include <algorithm>
@@ -159,6 +160,6 @@ SoccerCommand BasicPlayerAI::makeRestartPass() {
 
 void BasicPlayerAI::announcePassTo(ObjectT objTeam) {
   char strMsg[SAY_BUFFER];
-  if (ACT == nullptr || !WorldModel::freeformSayObject(strMsg, sizeof(strMsg), objTeam)) return;
+  if (ACT == nullptr || !TeamTalk::encodeObject(strMsg, sizeof(strMsg), objTeam)) return;
   ACT->putCommandInQueue(communicate(strMsg));
 }

@@ -1,8 +1,8 @@
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <chrono>
@@ -139,7 +139,7 @@ void Player::runRoleLoop() {
 // Every role plays the penalty shoot-out with the behaviour made for it and
 // everything else through the dispatcher.
 void Player::playRole() {
-  if (WM->isPenalty())
+  if (WM->getPlayModeState().isPenalty())
     performPenalty();
   else
     generateAction();

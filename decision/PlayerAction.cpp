@@ -55,7 +55,7 @@ void Player::useFormation(FormationT formation) {
 void Player::queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways) {
   const SoccerCommand view = selectViewMode(com, false, bGoalie);
   ACT->putCommandInQueue(view);
-  if (bScanAlways || !WM->isPenalty())
+  if (bScanAlways || !WM->getPlayModeState().isPenalty())
     ACT->putCommandInQueue(scanFieldWithNeck(com, view.m_viewAngle));
 }
 
@@ -157,18 +157,19 @@ void Player::performAction(ActionT mode) {
   case ACT_INTERCEPT:
     // The chaser of a ball at an opponent's feet, and the blocker of his
     // way, press him; any other ball is intercepted.
-    c = !WM->isPenalty() && (WM->isBallKickableByOpponents() ||
-                             getGoalSideBlocker() == WM->getAgentObjectType())
+    c = !WM->getPlayModeState().isPenalty() &&
+                (WM->isBallKickableByOpponents() ||
+                 getGoalSideBlocker() == WM->getAgentObjectType())
             ? pressBallCarrier()
             : intercept(false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_INTERCEPT));
-    if (WM->isPenalty())
+    if (WM->getPlayModeState().isPenalty())
       queueViewForPenalty(c, bGoalie);
     else
       queueViewAndNeck(c, bGoalie);
     break;
   case ACT_INTERCEPT_GOALIE:
-    c = WM->isPenalty() ? intercept(true) : goalieGoesForBall();
+    c = WM->getPlayModeState().isPenalty() ? intercept(true) : goalieGoesForBall();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     queueViewForPenalty(c, bGoalie);
@@ -185,7 +186,7 @@ void Player::performAction(ActionT mode) {
     c = moveToPos(bGoalie ? WM->getStrategicPosition(-1) : getPlayPosition(),
                   PS->getPlayerWhenToTurnAngle(), 0.0, false);
     ACT->putCommandInQueue(adjustDashPowerForStamina(c, ACT_MOVE_TO_STRATEGIC_POSITION));
-    if (WM->isPenalty())
+    if (WM->getPlayModeState().isPenalty())
       queueViewForPenalty(c, bGoalie);
     else
       queueViewAndNeck(c, bGoalie);
@@ -195,7 +196,7 @@ void Player::performAction(ActionT mode) {
     if (c.m_commandType == CMD_DASH) c.m_dPower *= SLOW_MOVE_FACTOR;
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
-    if (WM->isPenalty()) {
+    if (WM->getPlayModeState().isPenalty()) {
       if (WM->getAgentViewAngle() != VA_NARROW)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
     } else

@@ -4,10 +4,10 @@
 // writes them.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
+#include "base/Parse.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
-#include "frame/Parse.h"
 #include "world/WorldModel.h"
 
 #include <cerrno>

@@ -2,9 +2,9 @@
 // past an opponent or dribble.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Circle.h"
 #include "geometry/Line.h"
@@ -80,13 +80,13 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   // Step 2: the own set piece: face the goal, then a safe pass to the
   // teammate with the most room; without one, from the own third long and
   // wide on the ball's side, elsewhere a leading pass or a kick at the goal.
-  if (WM->isDeadBallUs()) {
+  if (WM->getPlayModeState().isDeadBallUs()) {
     const SoccerCommand c =
         turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
     if (tired != TIREDNESS_GOOD) return c;
     // The coach may have the kick-off played long, into the corner of their
     // half with fewer opponents, rather than kept with a short pass.
-    if (WM->isKickOffUs() && PS->getKickOffLong() != 0) {
+    if (WM->getPlayModeState().isKickOffUs() && PS->getKickOffLong() != 0) {
       const double dSide =
           WM->getNrInSetInCircle(
               OBJECT_SET_OPPONENTS,

@@ -1,12 +1,12 @@
 // The field player's choice of action mode.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "decision/MarkAssignment.h"
 #include "decision/PressAssignment.h"
 #include "soccer/SoccerTypes.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <cmath>
@@ -40,11 +40,11 @@ ActionT Player::determinePlayerActionMode() {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
 
   // Rule 1: the opponents kick off.
-  if (WM->isKickOffThem()) return ACT_TURN_BODY_TO_BALL;
+  if (WM->getPlayModeState().isKickOffThem()) return ACT_TURN_BODY_TO_BALL;
 
   // Rule 2: before the kick-off every player takes its place. Without a
   // known place there is nowhere to teleport to.
-  if (WM->isBeforeKickOff()) {
+  if (WM->getPlayModeState().isBeforeKickOff()) {
     useFormation(FT_INITIAL);
     const VecPosition posStrat = WM->getStrategicPosition(-1);
     if (isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > TELEPORT_DIST)
@@ -53,10 +53,11 @@ ActionT Player::determinePlayerActionMode() {
   }
 
   // Rule 3: the penalty shoot-out, with the narrow view.
-  if (WM->isPenalty()) {
+  if (WM->getPlayModeState().isPenalty()) {
     if (WM->getAgentViewAngle() != VA_NARROW)
       ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
-    if (WM->isPenaltyReadyUs() && WM->shallIKickPenalty()) return ACT_KICK_PENALTY;
+    if (WM->getPlayModeState().isPenaltyReadyUs() && WM->shallIKickPenalty())
+      return ACT_KICK_PENALTY;
     const VecPosition posStrat = WM->getStrategicPosition(-1);
     if (!isKnownPosition(posStrat) || posAgent.getDistanceTo(posStrat) < PENALTY_PLACE_DIST)
       return ACT_TURN_BODY_TO_BALL;
@@ -77,13 +78,14 @@ ActionT Player::determinePlayerActionMode() {
   // the ball's position.
   const bool bBallKnown = isKnownPosition(WM->getBallPos());
   // The goal kick and the free kick after a catch are the goalkeeper's.
-  const bool bKeepersBall = WM->isGoalKickUs() ||
-                            (WM->isFreeKickUs() && WM->getTimeSinceLastCatch() < KEEPERS_BALL_CYCLES);
+  const bool bKeepersBall =
+      WM->getPlayModeState().isGoalKickUs() ||
+      (WM->getPlayModeState().isFreeKickUs() && WM->getTimeSinceLastCatch() < KEEPERS_BALL_CYCLES);
   int iCycles = 0;
   if (bBallKnown && !bKeepersBall &&
       WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles) ==
           WM->getAgentObjectType() &&
-      !WM->isDeadBallThem()) {
+      !WM->getPlayModeState().isDeadBallThem()) {
     Log.log(100, "I am fastest to ball; can get there in %d cycles", iCycles);
     return ACT_INTERCEPT;
   }
@@ -111,8 +113,9 @@ ActionT Player::determinePlayerActionMode() {
   if (bBallKnown && isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > dAllowed) {
     const TiredNessT tired = WM->getAgentTiredNess();
     if (tired == TIREDNESS_GOOD || tired == TIREDNESS_AVERAGE)
-      return WM->isDeadBallUs() || WM->isDeadBallThem() ? ACT_MOVE_TO_STRATEGIC_POSITION_SLOW
-                                                        : ACT_MOVE_TO_STRATEGIC_POSITION;
+      return WM->getPlayModeState().isDeadBallUs() || WM->getPlayModeState().isDeadBallThem()
+                 ? ACT_MOVE_TO_STRATEGIC_POSITION_SLOW
+                 : ACT_MOVE_TO_STRATEGIC_POSITION;
     return ACT_TURN_BODY_TO_BALL;
   }
   return ACT_TURN_BODY_TO_BALL;
@@ -198,7 +201,7 @@ ObjectT Player::getGoalSideBlocker() const {
 
 VecPosition Player::getPlayPosition() const {
   VecPosition posMark;
-  if (!WM->isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
+  if (!WM->getPlayModeState().isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
       WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark))
     return posMark;
   return WM->getStrategicPosition(-1);

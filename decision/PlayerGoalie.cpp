@@ -179,7 +179,7 @@ ActionT Player::determineGoalieActionMode() {
   const VecPosition posAgent = WM->getAgentGlobalPosition();
 
   // Rule 1: before the kick-off, take the place.
-  if (WM->isBeforeKickOff()) {
+  if (WM->getPlayModeState().isBeforeKickOff()) {
     useFormation(FT_INITIAL);
     const VecPosition posStrat = WM->getStrategicPosition(-1);
     if (isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > TELEPORT_DIST)
@@ -188,16 +188,17 @@ ActionT Player::determineGoalieActionMode() {
   }
 
   // Rule 2: the penalty shoot-out.
-  if (WM->isPenalty()) {
-    if (WM->isPenaltySetupUs() || WM->isPenaltySetupThem()) {
+  if (WM->getPlayModeState().isPenalty()) {
+    if (WM->getPlayModeState().isPenaltySetupUs() || WM->getPlayModeState().isPenaltySetupThem()) {
       const VecPosition posStrat = WM->getStrategicPosition(-1);
       if (isKnownPosition(posStrat) && posAgent.getDistanceTo(posStrat) > PENALTY_PLACE_DIST)
         return ACT_MOVE_TO_STRATEGIC_POSITION;
       return ACT_TURN_BODY_TO_BALL;
     }
-    if (WM->isPenaltyReadyUs() && WM->shallIKickPenalty()) return ACT_KICK_PENALTY;
-    if (WM->isPenaltyReadyThem()) return ACT_TURN_BODY_TO_BALL;
-    if (WM->isPenaltyTakenThem()) return ACT_INTERCEPT_GOALIE;
+    if (WM->getPlayModeState().isPenaltyReadyUs() && WM->shallIKickPenalty())
+      return ACT_KICK_PENALTY;
+    if (WM->getPlayModeState().isPenaltyReadyThem()) return ACT_TURN_BODY_TO_BALL;
+    if (WM->getPlayModeState().isPenaltyTakenThem()) return ACT_INTERCEPT_GOALIE;
     return ACT_ILLEGAL;
   }
 
@@ -208,7 +209,8 @@ ActionT Player::determineGoalieActionMode() {
   // the ball at hand; go for a shot at the goal, whoever is nearer, and for
   // a ball he reaches before every opponent inside his area; otherwise guard
   // the goal a few metres out on the ball's line.
-  if (WM->getPlayMode() == PM_PLAY_ON || WM->isFreeKickThem() || WM->isCornerKickThem()) {
+  if (WM->getPlayMode() == PM_PLAY_ON || WM->getPlayModeState().isFreeKickThem() ||
+      WM->getPlayModeState().isCornerKickThem()) {
     if (WM->isBallCatchable()) return ACT_CATCH_BALL;
     if (WM->isBallKickable()) return ACT_KICK_BALL;
     // A ball an opponent has at his feet is no shot yet, whatever its way.
@@ -219,9 +221,9 @@ ActionT Player::determineGoalieActionMode() {
   }
 
   // Rule 5: the own free kick and goal kick.
-  if (WM->isFreeKickUs() || WM->isGoalKickUs()) {
+  if (WM->getPlayModeState().isFreeKickUs() || WM->getPlayModeState().isGoalKickUs()) {
     if (WM->isBallKickable()) return ACT_KICK_BALL;
-    if (WM->isGoalKickUs()) return ACT_INTERCEPT_GOALIE;
+    if (WM->getPlayModeState().isGoalKickUs()) return ACT_INTERCEPT_GOALIE;
     return ACT_DEFEND_GOAL;
   }
 
@@ -243,16 +245,18 @@ SoccerCommand Player::determineGoalieActionWithBall() {
   };
 
   // Step 1: in play and the opponents' set pieces the ball goes away at once.
-  if (WM->getPlayMode() == PM_PLAY_ON || WM->isFreeKickThem() || WM->isCornerKickThem())
+  if (WM->getPlayMode() == PM_PLAY_ON || WM->getPlayModeState().isFreeKickThem() ||
+      WM->getPlayModeState().isCornerKickThem())
     return clear();
 
   // Step 2: only the own free and goal kicks are the goalkeeper's to take.
-  if (!WM->isFreeKickUs() && !WM->isGoalKickUs()) return SoccerCommand(CMD_ILLEGAL);
+  if (!WM->getPlayModeState().isFreeKickUs() && !WM->getPlayModeState().isGoalKickUs())
+    return SoccerCommand(CMD_ILLEGAL);
 
   // Step 3: after a catch: wait facing the half-way line, move to the front
   // corner with fewer opponents about, then kick.
   const int t = WM->getTimeSinceLastCatch();
-  if (t == CATCH_MOVE_CYCLE && WM->isFreeKickUs()) {
+  if (t == CATCH_MOVE_CYCLE && WM->getPlayModeState().isFreeKickUs()) {
     const int iRight =
         WM->getNrInSetInCircle(OBJECT_SET_OPPONENTS, Circle(POS_RIGHT_TOP, CORNER_OPPONENT_RADIUS));
     const int iLeft =

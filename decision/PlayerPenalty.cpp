@@ -90,7 +90,8 @@ void Player::performPenalty() {
   // goalkeeper against their kick spends as for an interception, everybody
   // else only walks to a waiting place.
   ActionT actRation = ACT_ILLEGAL;
-  if (WM->isPenaltyUs() && WM->getPlayerNumber() == getPenaltyKicker(m_iPenaltyNr)) {
+  if (WM->getPlayModeState().isPenaltyUs() &&
+      WM->getPlayerNumber() == getPenaltyKicker(m_iPenaltyNr)) {
     if (isPenaltySetup(pm)) {
       posDest = posSpot - VecPosition(RUN_UP_DIST * iSide, 0.0);
       if (std::fabs(posAgent.getX()) > std::fabs(posDest.getX())) posDest = posSpot;
@@ -113,7 +114,7 @@ void Player::performPenalty() {
   // Step 3: the goalkeeper guards its line against their kick, and waits
   // beside the field during its own team's.
   else if (m_formations->getPlayerType() == PT_GOALKEEPER) {
-    if (WM->isPenaltyThem()) {
+    if (WM->getPlayModeState().isPenaltyThem()) {
       if (WM->getAgentViewAngle() != VA_NARROW)
         ACT->putCommandInQueue(SoccerCommand(CMD_CHANGEVIEW, VA_NARROW, VQ_HIGH));
       actRation = ACT_INTERCEPT;

@@ -1,6 +1,7 @@
 // Who says the ball status, and when.
 #include "config/ServerSettings.h"
 #include "decision/Player.h"
+#include "world/TeamTalk.h"
 #include "world/WorldModel.h"
 
 bool Player::shallISaySomething() const {
@@ -16,8 +17,8 @@ bool Player::amIAgentToSaySomething() const {
 
 SoccerCommand Player::sayBallStatus() const {
   char strMsg[SoccerCommand::MAX_SAY_MSG];
-  if (!WorldModel::freeformSayBallStatus(strMsg, sizeof(strMsg), WM->getGlobalPosition(OBJECT_BALL),
-                                         WM->getGlobalVelocity(OBJECT_BALL)))
+  if (!TeamTalk::encodeBallStatus(strMsg, sizeof(strMsg), WM->getGlobalPosition(OBJECT_BALL),
+                                  WM->getGlobalVelocity(OBJECT_BALL)))
     return SoccerCommand();
   return communicate(strMsg);
 }

@@ -6,9 +6,9 @@
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/SenseHandler.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/Reusable.h"
+#include "runtime/SenseHandler.h"
 #include "world/WorldModel.h"
 
 #include <cstddef>

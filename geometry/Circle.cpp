@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/Unknown.h"
 #include "geometry/Angles.h"
-#include "soccer/Unknown.h"
 
 Circle::Circle() : m_posCenter(UnknownDoubleValue, UnknownDoubleValue) {}
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 
 namespace {
 // A discriminant this close to zero counts as a double root.

@@ -1,6 +1,6 @@
 #include "neuro/NetDescriptionReader.h"
 
-#include "frame/Parse.h"
+#include "base/Parse.h"
 
 #include <cmath>
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "neuro/NetLineReader.h"
 
-#include "frame/BoundedLine.h"
-#include "frame/Parse.h"
+#include "base/BoundedLine.h"
+#include "base/Parse.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The vector file of Vectors (read and written) and its report.
 #include "neuro/Vectors.h"
 
-#include "frame/Parse.h"
+#include "base/Parse.h"
 #include "neuro/NetLineReader.h"
 #include "neuro/NetLineWriter.h"
 

@@ -1,6 +1,7 @@
 #ifndef SKILLS_BASIC_PLAYER_H
 #define SKILLS_BASIC_PLAYER_H
 
+#include "base/Unknown.h"
 #include "geometry/VecPosition.h"
 #include "skills/ClearBallT.h"
 #include "skills/DribbleT.h"
@@ -13,7 +14,6 @@
 #include "soccer/SenseT.h"
 #include "soccer/SoccerCommand.h"
 #include "soccer/Time.h"
-#include "soccer/Unknown.h"
 
 class PlayerSettings;
 class ServerSettings;

@@ -2,8 +2,8 @@
 // opponent, catching and tackling.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
 

@@ -2,9 +2,9 @@
 // segment of the field chosen by the kind of clearance.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "world/WorldModel.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Running with the ball, and playing it past an opponent into space.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Line.h"
 #include "soccer/SoccerTypes.h"

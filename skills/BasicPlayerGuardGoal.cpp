@@ -2,9 +2,9 @@
 // the goal, or on a line parallel to the goal line, and keeping to that line.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Line.h"
 #include "world/FieldConstants.h"

@@ -37,8 +37,9 @@ double angleOff(VecPosition posFrom, VecPosition posTo, double angBody) {
 AgentState afterCommandAndDashTo(const WorldModel& wm, SoccerCommand com, VecPosition posTo) {
   AgentState s;
   wm.predictAgentStateAfterCommand(com, &s.pos, &s.vel, &s.angBody, &s.angNeck, &s.sta);
-  const double dPower = wm.getPowerForDash(posTo - s.pos, s.angBody, s.vel, s.sta.getEffort());
-  wm.predictStateAfterDash(dPower, &s.pos, &s.vel, &s.sta, s.angBody);
+  const double dPower =
+      wm.getMotionModel().getPowerForDash(posTo - s.pos, s.angBody, s.vel, s.sta.getEffort());
+  wm.getMotionModel().predictStateAfterDash(dPower, &s.pos, &s.vel, &s.sta, s.angBody);
   return s;
 }
 
@@ -71,7 +72,8 @@ SoccerCommand BasicPlayer::interceptClose() const {
   const int iPoints = line.getCircleIntersectionPoints(circle, p1, p2);
   if (iPoints > 0) {
     const VecPosition posMeet = iPoints == 2 && angleOff(p2, posBall1, angBody) < 90.0 ? p2 : p1;
-    const double dPower = WM->getPowerForDash(posMeet - posAgent, angBody, vel, dEffort);
+    const double dPower =
+        WM->getMotionModel().getPowerForDash(posMeet - posAgent, angBody, vel, dEffort);
     posPred = WM->predictAgentPos(1, static_cast<int>(dPower));
     if (posPred.getDistanceTo(posBall1) < dKickable) return SoccerCommand(CMD_DASH, dPower);
   }
@@ -100,8 +102,9 @@ SoccerCommand BasicPlayer::interceptClose() const {
   const VecPosition posBall3 = WM->predictPosAfterNrCycles(OBJECT_BALL, 3, 100);
   WM->predictAgentStateAfterCommand(socMax, &s.pos, &s.vel, &s.angBody, &s.angNeck, &s.sta);
   WM->predictStateAfterCommand(socMax, &s.pos, &s.vel, &s.angBody, &s.angNeck, &s.sta);
-  const double dPower = WM->getPowerForDash(posBall3 - s.pos, s.angBody, s.vel, s.sta.getEffort());
-  WM->predictStateAfterDash(dPower, &s.pos, &s.vel, &s.sta, s.angBody);
+  const double dPower =
+      WM->getMotionModel().getPowerForDash(posBall3 - s.pos, s.angBody, s.vel, s.sta.getEffort());
+  WM->getMotionModel().predictStateAfterDash(dPower, &s.pos, &s.vel, &s.sta, s.angBody);
   if (s.pos.getDistanceTo(posBall3) < dKickable) return socMax;
 
   // Step 8.
@@ -125,8 +128,8 @@ SoccerCommand BasicPlayer::interceptCloseGoalie() const {
   // the agent is now; from the drifted point the drift would count twice.
   if (dDistBall < SS->getBallSpeedMax() + SS->getPlayerSpeedMax() + dCatch) {
     const VecPosition posClosest = line.getPointOnLineClosestTo(posBall1);
-    const double dPower =
-        WM->getPowerForDash(posClosest - posAgent, angBody, vel, WM->getAgentEffort());
+    const double dPower = WM->getMotionModel().getPowerForDash(posClosest - posAgent, angBody, vel,
+                                                               WM->getAgentEffort());
     posPred = WM->predictAgentPos(1, static_cast<int>(dPower));
     if (posPred.getDistanceTo(posBall1) < dCatch) return SoccerCommand(CMD_DASH, dPower);
   }

@@ -2,9 +2,9 @@
 // agent reaches in time, and the run there.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Geometry.h"
 #include "world/Stamina.h"
 #include "world/WorldModel.h"
@@ -84,15 +84,16 @@ VecPosition BasicPlayer::getInterceptionPointBall(int* iCycles, bool bGoalie) co
     int iTurns = 0;
     double angRel = VecPosition::normalizeAngle((posBall - posStop).getDirection() - angBody);
     while (std::fabs(angRel) > dTurnThr && iTurns < MAX_TURNS) {
-      WM->predictStateAfterTurn(WM->getAngleForTurn(angRel, vel.getMagnitude()), &pos, &vel,
-                                &angBody, &angNeck, &sta);
+      WM->getMotionModel().predictStateAfterTurn(
+          WM->getMotionModel().getAngleForTurn(angRel, vel.getMagnitude()), &pos, &vel, &angBody,
+          &angNeck, &sta);
       ++iTurns;
       angRel = VecPosition::normalizeAngle((posBall - posStop).getDirection() - angBody);
     }
     if (iTurns >= 2) Log.log(LOG_INTERCEPT, "nr of turns needed: %d", iTurns);
 
     for (int iCommands = iTurns; iCommands < i; ++iCommands)
-      WM->predictStateAfterDash(SS->getMaxPower(), &pos, &vel, &sta, angBody);
+      WM->getMotionModel().predictStateAfterDash(SS->getMaxPower(), &pos, &vel, &sta, angBody);
 
     // Within reach, or run past the ball's point.
     if (pos.getDistanceTo(posBall) < dMaxDist ||

@@ -2,9 +2,9 @@
 // the body while keeping the ball.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
 
@@ -37,8 +37,9 @@ SoccerCommand BasicPlayer::kickTo(VecPosition posTarget, double dEndSpeed) const
   // Step 1 and 2: the velocity the ball needs now to arrive with dEndSpeed.
   const VecPosition velBall = WM->getBallVelocity();
   const VecPosition posTraj = posTarget - posBall;
-  const VecPosition velDes(WM->getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
-                           posTraj.getDirection(), POLAR);
+  const VecPosition velDes(
+      WM->getKickModel().getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
+      posTraj.getDirection(), POLAR);
 
   // Step 3: what the decision rests on.
   Log.log(LOG_KICK, "ball (%f,%f), agent (%f,%f), to (%f,%f) ang %f %f", posBall.getX(),
@@ -53,7 +54,8 @@ SoccerCommand BasicPlayer::kickTo(VecPosition posTarget, double dEndSpeed) const
   // the ball moves play is on, and the taker who runs after a first kick may
   // not play the ball again before another player has (a free kick fault).
   // Only the goal kick starts play when the ball leaves the penalty area.
-  if (WM->isDeadBallUs(WM->getPlayMode()) && !WM->isGoalKickUs(WM->getPlayMode())) {
+  if (WM->getPlayModeState().isDeadBallUs(WM->getPlayMode()) &&
+      !WM->getPlayModeState().isGoalKickUs(WM->getPlayMode())) {
     Log.log(LOG_KICK, "kick in or free kick, accelerate ball");
     return accelerateBallToVelocity(velDes);
   }

@@ -2,8 +2,8 @@
 // goal or the ball, and the way there that respects the offside line.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/PlayerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "geometry/Line.h"
 #include "world/WorldModel.h"
@@ -126,7 +126,7 @@ SoccerCommand BasicPlayer::mark(ObjectT o, double dDist, MarkT mark) const {
   // the ball when their free kick for our offside is coming.
   const double dOffsideX = WM->getOffsideX() - OFFSIDE_MARGIN;
   if (posMark.getX() > dOffsideX) posMark.setX(dOffsideX);
-  if (WM->isOffsideUs() && posMark.getX() > posBall.getX())
+  if (WM->getPlayModeState().isOffsideUs() && posMark.getX() > posBall.getX())
     posMark.setX(posBall.getX() - OFFSIDE_BALL_MARGIN);
 
   // Step 6.

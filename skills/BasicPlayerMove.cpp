@@ -25,15 +25,15 @@ constexpr double BACKWARD_COST_SHARE = 0.5;
 
 SoccerCommand BasicPlayer::dashToPoint(VecPosition pos, double dDashDir) const {
   if (dDashDir == 0.0 || !SS->isBackDashByDirection()) {
-    const double dPower =
-        WM->getPowerForDash(pos - WM->getAgentGlobalPosition(), WM->getAgentGlobalBodyAngle(),
-                            WM->getAgentGlobalVelocity(), WM->getAgentEffort());
+    const double dPower = WM->getMotionModel().getPowerForDash(
+        pos - WM->getAgentGlobalPosition(), WM->getAgentGlobalBodyAngle(),
+        WM->getAgentGlobalVelocity(), WM->getAgentEffort());
     return SoccerCommand(CMD_DASH, dPower);
   }
   // Sideways the push is weaker: the power is worked out along the dash's
   // direction with the effort scaled by its rate.
   const double dWhole = std::round(VecPosition::normalizeAngle(dDashDir));
-  const double dPower = WM->getPowerForDash(
+  const double dPower = WM->getMotionModel().getPowerForDash(
       pos - WM->getAgentGlobalPosition(),
       VecPosition::normalizeAngle(WM->getAgentGlobalBodyAngle() + dWhole),
       WM->getAgentGlobalVelocity(), WM->getAgentEffort() * SS->getDashDirRate(dWhole));

@@ -92,8 +92,9 @@ double BasicPlayer::getEndSpeedForPass(ObjectT objTeammate, VecPosition posPass)
       std::max(1, WM->predictNrCyclesToPoint(objTeammate, posPass, PS->getPlayerWhenToTurnAngle()));
 
   // Step 2 and 3: the ball arriving just then, as fast as a ball can go.
-  const double dFirst = std::min(WM->getFirstSpeedFromDist(dDist, iCycles), SS->getBallSpeedMax());
-  const double dEnd = WM->getEndSpeedFromFirstSpeed(dFirst, iCycles);
+  const double dFirst =
+      std::min(WM->getKickModel().getFirstSpeedFromDist(dDist, iCycles), SS->getBallSpeedMax());
+  const double dEnd = WM->getKickModel().getEndSpeedFromFirstSpeed(dFirst, iCycles);
 
   // Step 4: not too fast to take, not too slow to lose.
   if (dEnd > PS->getPassEndSpeed()) return PS->getPassEndSpeed();

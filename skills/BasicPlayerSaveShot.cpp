@@ -2,8 +2,8 @@
 // the ball will cross it, or after the ball when that line is no help.
 #include "skills/BasicPlayer.h"
 
+#include "base/Logger.h"
 #include "config/ServerSettings.h"
-#include "frame/Logger.h"
 #include "geometry/Angles.h"
 #include "world/FieldConstants.h"
 #include "world/WorldModel.h"

@@ -27,14 +27,14 @@ SoccerCommand BasicPlayer::turnBodyToPoint(VecPosition pos, int iCycles) const {
   const VecPosition posAgent = WM->predictAgentPos(iCycles, 0);
   const double ang =
       VecPosition::normalizeAngle((pos - posAgent).getDirection() - WM->getAgentGlobalBodyAngle());
-  return SoccerCommand(CMD_TURN, WM->getAngleForTurn(ang, WM->getAgentSpeed()));
+  return SoccerCommand(CMD_TURN, WM->getMotionModel().getAngleForTurn(ang, WM->getAgentSpeed()));
 }
 
 SoccerCommand BasicPlayer::turnBackToPoint(VecPosition pos, int iCycles) const {
   const VecPosition posAgent = WM->predictAgentPos(iCycles, 0);
   const double ang = VecPosition::normalizeAngle((pos - posAgent).getDirection() -
                                                  (WM->getAgentGlobalBodyAngle() + 180.0));
-  return SoccerCommand(CMD_TURN, WM->getAngleForTurn(ang, WM->getAgentSpeed()));
+  return SoccerCommand(CMD_TURN, WM->getMotionModel().getAngleForTurn(ang, WM->getAgentSpeed()));
 }
 
 SoccerCommand BasicPlayer::turnBodyToObject(ObjectT o) const {
@@ -66,9 +66,9 @@ SoccerCommand BasicPlayer::turnNeckToObject(ObjectT o, SoccerCommand com) const 
 
 SoccerCommand BasicPlayer::searchBall() {
   // Step 1: most of the widest view in one turn, made up for the inertia.
-  const double angTurn =
-      WM->getAngleForTurn(SEARCH_VIEW_FRACTION * 2.0 * SoccerTypes::getHalfViewAngleValue(VA_WIDE),
-                          WM->getAgentSpeed());
+  const double angTurn = WM->getMotionModel().getAngleForTurn(
+      SEARCH_VIEW_FRACTION * 2.0 * SoccerTypes::getHalfViewAngleValue(VA_WIDE),
+      WM->getAgentSpeed());
 
   // Step 2: a new search turns towards where the ball was last seen.
   const Time now = WM->getCurrentTime();

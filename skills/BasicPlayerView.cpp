@@ -2,7 +2,7 @@
 // talking.
 #include "skills/BasicPlayer.h"
 
-#include "decision/VisualSystem.h"
+#include "skills/VisualSystem.h"
 #include "soccer/SoccerTypes.h"
 #include "world/WorldModel.h"
 
@@ -38,7 +38,7 @@ SoccerCommand BasicPlayer::selectViewMode(SoccerCommand com, bool bNarrowAllowed
   const double dDist =
       WM->predictAgentPosAfterCommand(com).getDistanceTo(WM->predictBallPosAfterCommand(com));
   ViewAngleT va = VA_NORMAL;
-  if (bWideOnOwnGoalKick && WM->isGoalKickUs())
+  if (bWideOnOwnGoalKick && WM->getPlayModeState().isGoalKickUs())
     va = VA_WIDE;
   else if (dDist > WIDE_VIEW_BALL_DIST)
     va = VA_WIDE;

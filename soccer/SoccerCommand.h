@@ -1,9 +1,9 @@
 #ifndef SOCCER_SOCCER_COMMAND_H
 #define SOCCER_SOCCER_COMMAND_H
 
+#include "base/Unknown.h"
 #include "soccer/SoccerTypes.h"
 #include "soccer/Time.h"
-#include "soccer/Unknown.h"
 
 #include <cstddef>
 #include <iosfwd>

@@ -1,4 +1,4 @@
-#include "frame/Parse.h"
+#include "base/Parse.h"
 #include "soccer/SoccerTypes.h"
 
 #include <cctype>

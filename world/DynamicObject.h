@@ -1,7 +1,7 @@
 #ifndef WORLD_DYNAMIC_OBJECT_H
 #define WORLD_DYNAMIC_OBJECT_H
 
-#include "soccer/Unknown.h"
+#include "base/Unknown.h"
 #include "world/Object.h"
 
 // Anything that moves: adds the global velocity and the distance and
@@ -21,6 +21,10 @@ public:
   double getRelativeAngleChange() const { return m_dRelativeAngleChange; }
   bool setTimeChangeInformation(Time time);
   Time getTimeChangeInformation() const { return m_timeChangeInformation; }
+  // The global velocity that the distance and direction changes tell, seen
+  // by an observer moving with `velObserver` whose neck points in global
+  // direction `angNeck`.
+  VecPosition getGlobalVelocityFromChange(VecPosition velObserver, double angNeck) const;
 
 protected:
   VecPosition m_velGlobal;

@@ -1,6 +1,6 @@
 #include "world/SeeMessageParser.h"
 
-#include "frame/Parse.h"
+#include "base/Parse.h"
 #include "soccer/SoccerTypes.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #ifndef WORLD_SEE_MESSAGE_PARSER_H
 #define WORLD_SEE_MESSAGE_PARSER_H
 
+#include "base/Unknown.h"
 #include "soccer/ObjectT.h"
-#include "soccer/Unknown.h"
 
 // One object entry of a visual message, "((name) values [t])", as read.
 // Every value the entry did not carry is UnknownDoubleValue; directions keep

@@ -1,6 +1,6 @@
 #include "world/SenseData.h"
 
-#include "frame/Invariant.h"
+#include "base/Invariant.h"
 
 #include <cstdio>
 #include <cstring>

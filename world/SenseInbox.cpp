@@ -1,6 +1,6 @@
 #include "world/SenseInbox.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <chrono>
 

@@ -14,9 +14,10 @@
 //     metres as two base-16 digits 'a'..'p' each;
 //   pass announcement "oNN": the ObjectT value as two digits 'a'..'p'.
 // Contract: encoders write the text and a terminating zero into a buffer of
-// the given size and never past it; a value outside what a form can carry
-// is clamped to its nearest code, so every text they write is one the
-// decoders accept. Decoders accept a text only when it has the length and
+// the given size and never past it; false (and nothing but an empty text)
+// when the buffer is too small. A value outside what a form can carry is
+// clamped to its nearest code, so every text they write is one the decoders
+// accept. Decoders accept a text only when it has the length and
 // the characters its form requires, followed by the end of the text or the
 // closing quote of the heard message; anything else is refused (false) and
 // the out-parameters stay unchanged. No state, any thread.

@@ -4,8 +4,8 @@
 
 // Step 1: the records get their types; the agent starts with full stamina.
 WorldModel::WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs)
-    : m_serverSettings(ss), m_playerSettings(ps), m_formations(fs),
-      m_agent(ss != nullptr ? ss->getStaminaMax() : 4000.0) {
+    : m_serverSettings(ss), m_playerSettings(ps), m_kickModel(ss), m_motionModel(ss),
+      m_formations(fs), m_agent(ss != nullptr ? ss->getStaminaMax() : 4000.0) {
   m_ball.setType(OBJECT_BALL);
   m_agent.setType(OBJECT_ILLEGAL);
   for (int i = 0; i < MAX_TEAMMATES; ++i)

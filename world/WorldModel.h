@@ -2,7 +2,6 @@
 #define WORLD_WORLD_MODEL_H
 
 #include "config/Formations.h"
-#include "config/HeteroPlayerSettings.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "geometry/Circle.h"
@@ -13,19 +12,23 @@
 #include "soccer/SoccerTypes.h"
 #include "soccer/Time.h"
 #include "world/AgentObject.h"
-#include "world/BallFilter.h"
+#include "world/BallEstimation.h"
 #include "world/BallObject.h"
 #include "world/FixedObject.h"
-#include "world/FlagSighting.h"
-#include "world/LocalizationState.h"
+#include "world/KickModel.h"
+#include "world/MotionModel.h"
 #include "world/PerceptionState.h"
+#include "world/PlayModeState.h"
 #include "world/PlayStatistics.h"
 #include "world/PlayerObject.h"
+#include "world/PlayerTypeStore.h"
+#include "world/SelfLocalization.h"
 #include "world/SenseInbox.h"
 #include "world/Stamina.h"
 #include "world/TalkState.h"
-#include "world/UniformRandom.h"
+#include "world/TeamGraphicAcks.h"
 #include "world/UpdateCycleState.h"
+#include "world/VisualPerception.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -43,23 +46,20 @@
 // and writes the model alone. Every method of the class, except getInbox()
 // and waitForNewInformation(), belongs to the main thread.
 //
-// The operations live in files by concern: the store (WorldModel.cpp and
-// WorldModelStore.cpp), the hand-over with the inbox (WorldModelSync.cpp),
-// and perception, update, localisation, estimation, prediction and the
-// queries in files of their own, named in the section headings below. The
-// state of localisation, the update cycle, perception, talk and the
-// statistics lives in an object of each concern (LocalizationState,
-// UpdateCycleState, PerceptionState, TalkState, PlayStatistics).
+// The front below is what the rest of the player asks; the update's steps
+// are private, in the files the section headings name. Concerns with state
+// of their own are classes the model holds: PlayModeState, SelfLocalization,
+// VisualPerception, BallEstimation, PlayerTypeStore, TeamGraphicAcks and the
+// kick and motion formulas (KickModel, MotionModel); TeamTalkHearing decodes
+// team talk. UpdateCycleState, PerceptionState, TalkState and PlayStatistics
+// hold the plain state of the update cycle, raw texts, talk and statistics.
 class WorldModel {
 public:
   static constexpr int MAX_TEAMMATES = 11;
   static constexpr int MAX_OPPONENTS = 11;
-  static constexpr int MAX_UNKNOWN_PLAYERS = 22;
   static constexpr int MAX_FLAGS = 55;
   static constexpr int MAX_LINES = 4;
-  static constexpr int MAX_PARTICLES = LocalizationState::MAX_PARTICLES;
-  static constexpr int MAX_HETERO_TYPES = SenseData::MAX_HETERO_TYPES;
-  static constexpr int MAX_MSG = static_cast<int>(SenseData::MAX_MSG);
+  static constexpr int MAX_HETERO_TYPES = PlayerTypeStore::MAX_TYPES;
 
   WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs);
   // A copy of everything; the copy gets an inbox of its own that starts with
@@ -69,7 +69,7 @@ public:
   WorldModel& operator=(const WorldModel&) = delete;
   ~WorldModel() = default;
 
-  // --- hand-over (WorldModelSync.cpp) ----------------------------------------
+  // --- hand-over and update (WorldModelSync.cpp, WorldModelCycle.cpp) ----------
   SenseInbox& getInbox() { return m_inbox; }
   // Waits for a body sense or visual message for at most "server_time_out"
   // seconds; false when nothing came (the server is gone).
@@ -80,79 +80,38 @@ public:
   // team-talk message and the events in arrival order. Returns whether a new
   // body sense arrived since the last call.
   bool applySensoryInput();
-  // Publishes the few values the message thread reads of the model.
-  void publishForMessageThread();
+  // Brings the whole model up to the newest information: takes over what the
+  // other threads recorded, applies the new body sense and visual message in
+  // the right order, decodes new team talk, counts holes and adapts the send
+  // moment. False when neither a body sense nor a visual message was new.
+  bool updateAll();
+  // Parses the visual message taken over last (getLastSeeMessage()) into the
+  // object records through VisualPerception, stamped with its time, and ends
+  // with the mapping of the unnumbered players. False when the text is no
+  // "(see T" message.
+  bool processLastSeeMessage();
 
-  // --- record lookup ------------------------------------------------------------
+  // --- records, times, identity, penalties (WorldModel.cpp, WorldModelStore.cpp)
   Object* getObjectPtrFromType(ObjectT o);
   const Object* getObjectPtrFromType(ObjectT o) const;
-
-  // --- times and identity -------------------------------------------------------
   Time getTimeLastSeeMessage() const { return m_timeLastSeeMessage; }
-  bool setTimeLastSeeMessage(Time time);
-  Time getTimeLastSenseMessage() const { return m_timeLastSenseMessage; }
-  bool setTimeLastSenseMessage(Time time);
-  Time getTimeLastSeeGlobalMessage() const { return m_timeLastSeeMessage; }
-  bool setTimeLastSeeGlobalMessage(Time time) { return setTimeLastSeeMessage(time); }
-  bool setTimeLastCatch(Time time);
-  bool setTimeLastTackle(Time time);
-  bool setTimeLastRefereeMessage(Time time);
-  Time getTimeLastRefereeMessage() const { return m_timeLastRefereeMessage; }
   Time getCurrentTime() const;
   int getCurrentCycle() const { return getCurrentTime().getTime(); }
-  bool isTimeStopped() const { return getCurrentTime().isStopped(); }
-  bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
   int getTimeSinceLastCatch() const;
-  int getTimeSinceLastTackle() const;
-
   int getPlayerNumber() const { return m_iPlayerNumber; }
-  bool setPlayerNumber(int i);
-  SideT getSide() const { return m_sideSide; }
-  bool setSide(SideT side);
-  const char* getOurTeamName() const { return m_strTeamName; }
+  SideT getSide() const { return m_playModeState.getSide(); }
   // Also tells the message thread, which matches names in messages with it.
   bool setOurTeamName(const char* str);
-  const char* getOppTeamName() const { return m_strOpponentTeamName; }
-  bool setOppTeamName(const char* str);
-  PlayModeT getPlayMode() const { return m_playMode; }
-  bool setPlayMode(PlayModeT pm);
-  int getGoalDiff() const { return m_iGoalDiff; }
-  int addOneToGoalDiff();
-  int subtractOneFromGoalDiff();
-  Time getTimeCheckBall() const { return m_talk.m_timeCheckBall; }
-  bool setTimeCheckBall(Time time);
-  BallStatusT getCheckBallStatus() const { return m_talk.m_bsCheckBall; }
-  bool setCheckBallStatus(BallStatusT bs);
+  PlayModeT getPlayMode() const { return m_playModeState.getPlayMode(); }
+  // The predicates of the play mode for the own side (isKickOffUs, ...).
+  const PlayModeState& getPlayModeState() const { return m_playModeState; }
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
-  bool setAgentObjectType(ObjectT o);
-  VecPosition getLastPointedSite() const { return m_posPointedSite; }
-  // A copy of the record of a player type; an unknown record for an index
-  // beyond the store.
-  HeteroPlayerSettings getInfoHeteroPlayer(int iIndex) const;
-  int getNrHeteroPlayerTypes() const { return MAX_HETERO_TYPES; }
-  bool isHeteroPlayerTypeKnown(int iIndex) const;
-  // Copies the values of a player type into the server parameters, so that
-  // every later computation uses them. False for an unknown type.
-  bool updateSSToHeteroPlayerType(int iIndex);
-
-  // --- commands -----------------------------------------------------------------
-  bool setNrOfCommands(CommandT c, int n);
-  int getNrOfCommands(CommandT c) const;
-  bool processQueuedCommands(SoccerCommand* commands, int iNr);
-  bool isQueuedActionPerformed() const;
-  const SoccerCommand& getQueuedCommand(CommandT c) const;
-
-  // --- penalties ----------------------------------------------------------------
   int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
-  bool setPlayerForPenalty(int i);
   SideT getSidePenalty() const { return m_sidePenalty; }
-  bool setSidePenalty(SideT side);
-  bool setNextPlayerForPenalty();
   bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
   VecPosition getPenaltyPoint(SideT side) const;
-  bool isObjectInPenaltyPoint(ObjectT o) const;
 
-  // --- the agent ------------------------------------------------------------------
+  // --- the agent and the ball -----------------------------------------------------
   double getAgentBodyAngleRelToNeck() const { return m_agent.getBodyAngleRelToNeck(); }
   double getAgentGlobalNeckAngle() const { return m_agent.getGlobalNeckAngle(); }
   double getAgentGlobalBodyAngle() const { return m_agent.getGlobalBodyAngle(); }
@@ -164,9 +123,6 @@ public:
   VecPosition getAgentGlobalPosition() const { return m_agent.getGlobalPosition(); }
   ViewAngleT getAgentViewAngle() const { return m_agent.getViewAngle(); }
   ViewQualityT getAgentViewQuality() const { return m_agent.getViewQuality(); }
-  double getAgentViewFrequency(ViewAngleT va = VA_ILLEGAL, ViewQualityT vq = VQ_ILLEGAL) const;
-
-  // --- the ball -------------------------------------------------------------------
   VecPosition getBallPos() const { return getGlobalPosition(OBJECT_BALL); }
   VecPosition getBallVelocity() const { return m_ball.getGlobalVelocity(); }
   double getBallSpeed() const { return m_ball.getSpeed(); }
@@ -182,66 +138,25 @@ public:
   VecPosition getRelativePosition(ObjectT o) const;
   double getRelativeAngle(ObjectT o, bool bWithBody = false) const;
   double getGlobalBodyAngle(ObjectT o) const;
-  double getGlobalNeckAngle(ObjectT o) const;
-  Time getTimeGlobalAngles(ObjectT o) const;
-  double getGlobalAngle(ObjectT o) const;
   double getConfidence(ObjectT o) const;
+  bool isConfidenceGood(ObjectT o) const;
+  bool isConfidenceVeryGood(ObjectT o) const;
+  // The time a sighting of this confidence was made.
+  Time getTimeFromConfidence(double dConf) const;
   bool isKnownPlayer(ObjectT o) const;
+  ObjectT getOppGoalieType() const;
   Time getTimeLastSeen(ObjectT o) const;
   Time getTimeChangeInformation(ObjectT o) const;
-  bool setIsKnownPlayer(ObjectT o, bool b);
   bool setTimeLastSeen(ObjectT o, Time time);
-
-  // --- goals and goalkeepers ------------------------------------------------------
-  VecPosition getPosOpponentGoal() const;
+  // (WorldModelUpdate.cpp) The record's global position in the agent's neck
+  // frame becomes its relative position; false without a record.
+  bool updateObjectRelativeFromGlobal(ObjectT o);
   VecPosition getPosOwnGoal() const;
-  double getRelDistanceOpponentGoal() const;
-  double getRelAngleOpponentGoal() const;
-  ObjectT getOppGoalieType() const;
-  ObjectT getOwnGoalieType() const;
-
-  // --- play modes (PM_ILLEGAL: the current one) -----------------------------------
-  bool isKickOffUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickOffThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickInUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isKickInThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isCornerKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isCornerKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isGoalKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isGoalKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isIndirectFreeKickUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isIndirectFreeKickThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickFaultUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isFreeKickFaultThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBackPassUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBackPassThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isOffsideUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isOffsideThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltySetupUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltySetupThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyReadyUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyReadyThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyTakenUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyTakenThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenaltyThem(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPenalty(PlayModeT pm = PM_ILLEGAL) const;
-  bool isBeforeKickOff(PlayModeT pm = PM_ILLEGAL) const;
-  bool isPause(PlayModeT pm = PM_ILLEGAL) const;
-  bool isDeadBallUs(PlayModeT pm = PM_ILLEGAL) const;
-  bool isDeadBallThem(PlayModeT pm = PM_ILLEGAL) const;
 
   // --- set iteration (dConf -1.0: the default threshold) --------------------------
   ObjectT iterateObjectStart(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
   ObjectT iterateObjectNext(int& iIndex, ObjectSetT set, double dConf = -1.0) const;
   void iterateObjectDone(int& iIndex) const;
-
-  // --- queries (WorldModelQueries.cpp) --------------------------------------------
-  bool isConfidenceGood(ObjectT o) const;
-  bool isConfidenceVeryGood(ObjectT o) const;
-  Time getTimeFromConfidence(double dConf) const;
 
   // --- prediction (WorldModelPrediction.cpp) --------------------------------------
   // Noise-free simulation of the server's motion and stamina model with the
@@ -254,14 +169,8 @@ public:
   bool predictAgentStateAfterCommand(SoccerCommand com, VecPosition* pos, VecPosition* vel,
                                      double* angBody, double* angNeck, Stamina* sta) const;
   VecPosition predictAgentPosAfterCommand(SoccerCommand com) const;
-  // One cycle of a dash of `dPower` by a body facing global direction
-  // `dDir`, sent in direction `dDashDir` relative to the body; `sta` may be
-  // null (effort 1, no stamina bookkeeping).
-  void predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel, Stamina* sta,
-                             double dDir, double dDashDir = 0.0) const;
-  void predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel, double* angBody,
-                             double* angNeck, Stamina* sta) const;
-  void predictStaminaAfterDash(double dPower, Stamina* sta) const;
+  // The server's motion model of one body (predictStateAfterDash, ...).
+  const MotionModel& getMotionModel() const { return m_motionModel; }
   VecPosition predictPosAfterNrCycles(ObjectT o, int iCycles, int iDashPower = 100,
                                       VecPosition* vel = nullptr) const;
   VecPosition predictAgentPos(int iCycles, int iDashPower) const;
@@ -270,52 +179,117 @@ public:
   bool isCollisionAfterDash(SoccerCommand com) const;
   VecPosition predictBallPosAfterCommand(SoccerCommand com) const;
   bool predictIsFeelableAfterCommand(SoccerCommand com, ObjectT o) const;
+  // The kick formulas (getKickSpeedToTravel, ...), and the share of a kick's
+  // power that reaches the ball at the agent's feet now.
+  const KickModel& getKickModel() const { return m_kickModel; }
+  double getActualKickPowerRate() const;
+  double getKickPowerForSpeed(double dDesiredSpeed) const;
 
-  // --- self-localisation (WorldModelLocalization.cpp, WorldModelQuantize.cpp) -----
-  // The agent's position, velocity and neck direction from the last visual
-  // message: by the particles when flags were seen with distances, from the
-  // directions of the landmarks in a low-quality view (the neck, and with
-  // three landmarks or more the position too). False when the particles
-  // found no agreement with the flags (the pairs of flags decided) or when no
-  // landmark was in view (the prediction stands).
-  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
-  // Fallback from the distance circles of pairs of flags; false when no pair
-  // gave a position, in which case the out-parameters keep the prediction.
-  bool calculateStateAgent2(VecPosition* posAgent, VecPosition* velAgent, double* angNeck) const;
-  void initParticlesAgent(double angNeck);
-  void initParticlesAgent(VecPosition pos);
-  int checkParticlesAgent(double angNeck);
-  void updateParticlesAgent(VecPosition vel, bool bAfterSense);
-  VecPosition averageParticles(const VecPosition* particles, int iNr) const;
-  void resampleParticlesAgent(int iNr);
-  VecPosition calculatePosAgentWith2Flags(ObjectT objFlag1, ObjectT objFlag2) const;
-  double calculateAngleAgentWithPos(VecPosition pos) const;
-  const VecPosition* getParticlesAgent() const { return m_localization.m_particlesPosAgent; }
+  // --- randomness (SelfLocalization) ---------------------------------------------
   // The particle filters (the agent's and the ball's) draw from sources seeded
   // from this; the same seed repeats a run.
   void setRandomSeed(std::uint64_t iSeed) {
-    m_localization.m_random.seed(iSeed);
-    m_ballFilter.setRandomSeed(~iSeed);
+    m_localization.setRandomSeed(iSeed);
+    m_ballEstimation.setRandomSeed(~iSeed);
   }
   // The next number of the agent's source, uniform in [0, 1): decisions that
   // draw lots (the corner a penalty is kicked at) repeat with the seed too.
-  double drawUniform() { return m_localization.m_random.next(); }
-  // Inverse quantisation: the interval of true values that the server
-  // reports as `dOutput`.
-  static bool getMinMaxDistQuantizeValue(double dOutput, double* dMin, double* dMax, double x1,
-                                         double x2);
-  static bool getMinMaxDirChange(double dOutput, double* dMin, double* dMax, double x);
-  static bool getMinMaxDistChange(double dOutput, double dDist, double* dMin, double* dMax,
-                                  double x1, double xDist1, double xDist2);
-  static double invQuantizeMin(double dOutput, double x);
-  static double invQuantizeMax(double dOutput, double x);
+  double drawUniform() { return m_localization.drawUniform(); }
 
-  // --- update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------------
-  // Brings the whole model up to the newest information: takes over what the
-  // other threads recorded, applies the new body sense and visual message in
-  // the right order, decodes new team talk, counts holes and adapts the send
-  // moment. False when neither a body sense nor a visual message was new.
-  bool updateAll();
+  // --- field queries (WorldModelQueries.cpp, WorldModelSetQueries.cpp,
+  //     WorldModelBallQueries.cpp, WorldModelFieldQueries.cpp) -----------------------
+  // The member of the set nearest to an object (the object itself excluded)
+  // or a position, by global positions; the distance goes to `dDist` (1000
+  // when none). dConfThr -1: the default.
+  ObjectT getClosestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
+                            double dConfThr = -1.0) const;
+  ObjectT getClosestInSetTo(ObjectSetT set, VecPosition pos, double* dDist = nullptr,
+                            double dConfThr = -1.0) const;
+  // Among the members whose foot point on the line lies between posStart and
+  // posEnd, the one nearest to the line; its distance to the line and the
+  // distance from posStart to its foot point (1000 when none).
+  ObjectT getClosestInSetTo(ObjectSetT set, const Line& line, VecPosition posStart,
+                            VecPosition posEnd, double* dDistToLine = nullptr,
+                            double* dDistFromStart = nullptr) const;
+  // Counts by global position, with "player_conf_thr" as the threshold; the
+  // borders of the areas are outside.
+  int getNrInSetInCircle(ObjectSetT set, const Circle& circle) const;
+  // The cone from posStart towards posEnd whose half width grows by dWidth
+  // metres per metre along its axis, no longer than the axis.
+  int getNrInSetInCone(ObjectSetT set, double dWidth, VecPosition posStart,
+                       VecPosition posEnd) const;
+  // The member that reaches the object (moving as predicted) first, and in
+  // how many cycles (100 and OBJECT_ILLEGAL when nobody does).
+  ObjectT getFastestInSetTo(ObjectSetT set, ObjectT o, int* iCycles = nullptr) const;
+  // The same for a point that moves with vel, which decays by dDecay a cycle.
+  ObjectT getFastestInSetTo(ObjectSetT set, VecPosition pos, VecPosition vel, double dDecay,
+                            int* iCycles = nullptr) const;
+  bool isBallKickable() const;
+  bool isBallKickableByOpponents() const;
+  bool isBallControlledByTeammates(double dRadius) const;
+  bool isBallControlledByOpponents(double dRadius) const;
+  // The chance that a tackle now takes the ball, as the server decides it
+  // from where the ball lies relative to the body (0 while the last tackle
+  // still freezes the agent).
+  double getTackleSuccessProbability() const;
+  bool isBallCatchable() const;
+  bool isBallInOwnPenaltyArea() const;
+  bool isInOwnPenaltyArea(VecPosition pos) const;
+  bool isInTheirPenaltyArea(VecPosition pos) const;
+  // Never behind the half-way line, never behind the ball.
+  double getOffsideX() const;
+  bool isOnside(ObjectT o) const;
+
+  // --- strategy (WorldModelStrategy.cpp, WorldModelWidestAngle.cpp) --------------
+  // The direction within [angMin, angMax] with the most room between the
+  // opponents nearer to the agent than dDist; half that room goes to
+  // angLargest. Always inside the interval.
+  double getDirectionOfWidestAngle(VecPosition posOrg, double angMin, double angMax,
+                                   double* angLargest, double dDist) const;
+  // The place of a slot (-1: the agent's) in the formation for the ball and
+  // the play mode, as the whole team sees it: without keeping away from or
+  // marking the opponent nearest to the agent.
+  VecPosition getFormationPlace(int iPlayer) const;
+  // The place of a formation slot (-1: the agent's own) for the ball and the
+  // play mode, the fixed places during a penalty shoot-out included.
+  VecPosition getStrategicPosition(int iPlayer = -1) const;
+
+  // --- output (WorldModelShow.cpp) and counters reported at shutdown -------------
+  void show(std::ostream& os) const;
+  void show(ObjectSetT set, std::ostream& os) const;
+  void show(ObjectT o, std::ostream& os) const;
+  void showQueuedCommands(std::ostream& os) const;
+  int getNrHoles() const { return m_statistics.m_iNrHoles; }
+  int getNrTeammatesSeen() const { return m_statistics.m_iNrTeammatesSeen; }
+  int getNrOpponentsSeen() const { return m_statistics.m_iNrOpponentsSeen; }
+  const char* getLastSeeMessage() const { return m_perception.m_strLastSeeMessage; }
+
+  ServerSettings* getServerSettings() const { return m_serverSettings; }
+  PlayerSettings* getPlayerSettings() const { return m_playerSettings; }
+  Formations* getFormations() const { return m_formations; }
+
+private:
+  // Tests check the inner steps one at a time (tests/support).
+  friend class WorldModelProbe;
+
+  WorldModel(const WorldModel&) = default;
+
+  // --- the hand-over (WorldModelSync.cpp) ------------------------------------------
+  // Publishes the few values the message thread reads of the model.
+  void publishForMessageThread();
+  // Copies the body sense of the inbox into the agent object.
+  void applyAgentSense(const AgentSense& sense);
+  void applyEvent(const SenseEvent& ev);
+  bool processCatchedBall(RefereeMessageT rm, Time time);
+  bool setPlayMode(PlayModeT pm);
+  int addOneToGoalDiff();
+  int subtractOneFromGoalDiff();
+  bool setNextPlayerForPenalty();
+  // Copies the values of a player type into the server parameters, so that
+  // every later computation uses them. False for an unknown type.
+  bool updateSSToHeteroPlayerType(int iIndex);
+
+  // --- the update cycle (WorldModelCycle.cpp, WorldModelAfterSense.cpp) -----------
   bool updateAfterSeeMessage();
   bool updateAfterSenseMessage();
   // The agent's state from self-localisation on the last visual message.
@@ -324,112 +298,38 @@ public:
   // confirmed, checked against the measured velocity (collisions).
   bool updateAgentAndBallAfterSense();
   bool updateRelativeFromGlobal();
-  bool resetTimeObjects();
-  bool wasCollision() const { return m_cycle.m_bWasCollision; }
-  bool isKickPerformed() const { return m_cycle.m_bPerformedKick; }
+  // Steps 7 and 8 of updateAll, after the messages are applied.
+  void countSeenPlayers(bool bSenseUpdate);
+  void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
+  bool isLastMessageSee() const { return m_timeLastSeeMessage == m_timeLastSenseMessage; }
 
-  // --- estimation of the ball and the players (WorldModelEstimation.cpp) ---------
+  // --- self-localisation (WorldModelLocalization.cpp) -------------------------------
+  // What the last visual message showed of the landmarks, and the agent's
+  // state before it, for self-localisation.
+  SelfLocalization::Observation observeLandmarks() const;
+  // The agent's position, velocity and neck direction from the last visual
+  // message (SelfLocalization::calculateStateAgent).
+  bool calculateStateAgent(VecPosition* posAgent, VecPosition* velAgent, double* angNeck);
+
+  // --- estimation of the ball and the players (WorldModelEstimation.cpp) --------
   bool updateDynamicObjectAfterSee(ObjectT o);
   bool calculateStateBall(VecPosition* posBall, VecPosition* velBall);
   bool calculateStatePlayer(ObjectT o, VecPosition* posPlayer, VecPosition* velPlayer) const;
-  // Global velocity from the change information; the unknown vector without
-  // a record.
-  VecPosition calculateVelocityDynamicObject(ObjectT o) const;
   bool updateBallAfterKick(double dPower, double dAngle);
   bool updateDynamicObjectForNextCycle(ObjectT o, int iCycles);
-  bool updateBallForCollision(VecPosition posAgent);
-  // (WorldModelBallFilter.cpp) The ball's state from the sightings since it
-  // was last disturbed: replaces `posBall` and `velBall` (the state from the
-  // last sighting alone) and returns true when the filter agrees with the
-  // last sighting; false (both untouched) when it started over from it or
-  // when the ball lies within the visible distance, where the sighting alone
-  // is better.
-  bool refineBallWithFilter(VecPosition* posBall, VecPosition* velBall);
-  const BallFilter& getBallFilter() const { return m_ballFilter; }
-  // Forgets the ball and opponents whose estimate lies where the agent looked
-  // without seeing them.
-  void removeGhosts();
 
-  // --- perception (WorldModelPerception.cpp, WorldModelSeenObject.cpp,
-  //     WorldModelHearing.cpp, WorldModelTalk.cpp, WorldModelUpdate.cpp; the
-  //     mapping of unnumbered players in WorldModelEstimation.cpp) ---------------
-  // Parses the visual message taken over last (getLastSeeMessage()) into the
-  // object records, stamped with getTimeOfSeeMessage(), and ends with the
-  // mapping of the unnumbered players. False when the text is no "(see T"
-  // message. Relative directions keep the server's sign: positive turns from
-  // the neck direction towards the server's +y (the bottom touch line).
-  bool processLastSeeMessage();
-  // The entries of a visual message without the final mapping: the
-  // unnumbered players stay listed (getUnknownPlayer). Returns how many
-  // entries were stored.
-  int processSeeEntries(const char* strMsg, Time time);
-  // The time information of a visual message belongs to: its own cycle, with
-  // the stopped count of the see time (or else of the current time) of that
-  // cycle; an older visual message is not taken for news of the current
-  // cycle. Unknown (-1, 0) when the text is no visual message.
-  Time getTimeOfSeeMessage(const char* strMsg) const;
-  // Stores one object of a visual message. Values that were absent are
-  // UnknownDoubleValue; an object seen by direction only, an object without a
-  // record and the agent itself are ignored (false).
-  bool processNewObjectInfo(ObjectT o, Time time, double dDist, int iDir, double dDistChange,
-                            double dDirChange, double dBodyFacingDir, double dHeadFacingDir,
-                            double dPointDir, bool bIsGoalie, bool bIsTackling, ObjectT objMin,
-                            ObjectT objMax);
-  // The highest number an unnumbered player can have, given the rest of the
-  // message after it (the server lists each team by increasing number and
-  // never the agent itself);
-  // OBJECT_ILLEGAL for a player of unknown team or when the rest leaves no
-  // number from 1 to 11.
-  ObjectT getMaxRangeUnknownPlayer(ObjectT o, const char* strRest) const;
-  int getNrUnknownPlayers() const { return m_iNrUnknownPlayers; }
-  // Null for an index outside the used entries.
-  const PlayerObject* getUnknownPlayer(int i) const;
-  // Decodes the team-talk message taken over last: a ball status, a pointed
-  // position or a pass announcement. False when it was ignored.
-  bool processPlayerMessage();
-  bool processPerfectHearInfoBall(VecPosition pos, VecPosition vel, double dConf);
-  bool processPerfectHearInfo(ObjectT o, VecPosition pos, double dConf, bool bIsGoalie);
-  bool processUnsureHearInfo(ObjectT o, VecPosition pos, double dConf);
-  // Team-talk texts (see TeamTalk) written into the caller's buffer of
-  // `iSize` bytes with a terminating zero; false (and nothing but an empty
-  // text) when the buffer is too small or the object has no code.
-  static bool freeformSayBallStatus(char* strMsg, std::size_t iSize, VecPosition posBall,
-                                    VecPosition velBall);
-  static bool freeformSayVector(char* strMsg, std::size_t iSize, VecPosition pos);
-  static bool freeformSayObject(char* strMsg, std::size_t iSize, ObjectT obj);
-  // (WorldModelUpdate.cpp) The record's global position in the agent's neck
-  // frame becomes its relative position; false without a record.
-  bool updateObjectRelativeFromGlobal(ObjectT o);
-  // (WorldModelEstimation.cpp) Gives numbers to the unnumbered players of the
-  // visual message and empties their list.
-  bool mapUnknownPlayers(Time time);
-  // (WorldModelQueries.cpp) The member of the set nearest to an object (the
-  // object itself excluded) or a position, by global positions; the
-  // distance goes to `dDist` (1000 when none). dConfThr -1: the default.
-  ObjectT getClosestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
-                            double dConfThr = -1.0) const;
-  ObjectT getClosestInSetTo(ObjectSetT set, VecPosition pos, double* dDist = nullptr,
-                            double dConfThr = -1.0) const;
-  // The first member not seen well (and not the agent) that lies in the
-  // identity range of the unknown player with that index (-1: any).
-  ObjectT getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer = -1) const;
-
-  // --- field queries (WorldModelQueries.cpp, WorldModelSetQueries.cpp,
-  //     WorldModelBallQueries.cpp, WorldModelFieldQueries.cpp) -----------------------
-  // Counts by global position, with "player_conf_thr" as the threshold; the
-  // borders of the areas are outside. No rectangle: every member counts.
+  // --- queries only the model and its tests ask ---------------------------------
+  bool setIsKnownPlayer(ObjectT o, bool b);
+  int getTimeSinceLastTackle() const;
+  double getAgentViewFrequency(ViewAngleT va = VA_ILLEGAL, ViewQualityT vq = VQ_ILLEGAL) const;
+  double getGlobalNeckAngle(ObjectT o) const;
+  Time getTimeGlobalAngles(ObjectT o) const;
+  double getGlobalAngle(ObjectT o) const;
+  VecPosition getPosOpponentGoal() const;
+  ObjectT getOwnGoalieType() const;
+  bool isObjectInPenaltyPoint(ObjectT o) const;
+  // No rectangle: every member counts.
   int getNrInSetInRectangle(ObjectSetT set, const Rect* rect = nullptr) const;
-  int getNrInSetInCircle(ObjectSetT set, const Circle& circle) const;
-  // The cone from posStart towards posEnd whose half width grows by dWidth
-  // metres per metre along its axis, no longer than the axis.
-  int getNrInSetInCone(ObjectSetT set, double dWidth, VecPosition posStart,
-                       VecPosition posEnd) const;
-  // Among the members whose foot point on the line lies between posStart and
-  // posEnd, the one nearest to the line; its distance to the line and the
-  // distance from posStart to its foot point (1000 when none).
-  ObjectT getClosestInSetTo(ObjectSetT set, const Line& line, VecPosition posStart,
-                            VecPosition posEnd, double* dDistToLine = nullptr,
-                            double* dDistFromStart = nullptr) const;
   // The relative variants measure the perceived distance to the agent and
   // visit what the latest visual message showed (threshold 1.0).
   ObjectT getClosestRelativeInSet(ObjectSetT set, double* dDist = nullptr) const;
@@ -440,146 +340,23 @@ public:
   ObjectT getFurthestInSetTo(ObjectSetT set, ObjectT o, double* dDist = nullptr,
                              double dConfThr = -1.0) const;
   ObjectT getFurthestRelativeInSet(ObjectSetT set, double* dDist = nullptr) const;
-  // The member that reaches the object (moving as predicted) first, and in
-  // how many cycles (100 and OBJECT_ILLEGAL when nobody does).
-  ObjectT getFastestInSetTo(ObjectSetT set, ObjectT o, int* iCycles = nullptr) const;
-  // The same for a point that moves with vel, which decays by dDecay a cycle.
-  ObjectT getFastestInSetTo(ObjectSetT set, VecPosition pos, VecPosition vel, double dDecay,
-                            int* iCycles = nullptr) const;
   double getMaxTraveledDistance(ObjectT o) const;
   bool isVisible(ObjectT o) const;
   bool isBallFeelable() const;
-  bool isBallKickable() const;
   bool isBallKickableByTeammates() const;
-  bool isBallKickableByOpponents() const;
-  bool isBallControlledByTeammates(double dRadius) const;
-  bool isBallControlledByOpponents(double dRadius) const;
   bool isBallTackable() const;
-  // The chance that a tackle now takes the ball, as the server decides it
-  // from where the ball lies relative to the body (0 while the last tackle
-  // still freezes the agent).
-  double getTackleSuccessProbability() const;
-  bool isBallCatchable() const;
   bool isBallInOurPossesion() const;
-  bool isBallInOwnPenaltyArea() const;
-  bool isInOwnPenaltyArea(VecPosition pos) const;
-  bool isInTheirPenaltyArea(VecPosition pos) const;
-  // Never behind the half-way line, never behind the ball.
-  double getOffsideX() const;
-  bool isOnside(ObjectT o) const;
   bool isOpponentAtAngle(double ang, double dDist) const;
   bool isBallHeadingToGoal() const;
-
-  // --- kick, turn and dash numbers (WorldModelKickDash.cpp) ---------------------
-  double getActualKickPowerRate() const;
-  double getKickPowerForSpeed(double dDesiredSpeed) const;
-  double getKickSpeedToTravel(double dDistance, double dEndSpeed) const;
-  double getFirstSpeedFromEndSpeed(double dEndSpeed, double dCycles) const;
-  double getFirstSpeedFromDist(double dDist, double dCycles) const;
-  double getEndSpeedFromFirstSpeed(double dFirstSpeed, double dCycles) const;
-  double getAngleForTurn(double angDesiredAngle, double dSpeed) const;
-  double getActualTurnAngle(double angActualAngle, double dSpeed) const;
-  double getPowerForDash(VecPosition posRelTo, double angBody, VecPosition vel,
-                         double dEffort) const;
-
-  // --- strategy (WorldModelStrategy.cpp, WorldModelWidestAngle.cpp) --------------
-  // The direction within [angMin, angMax] with the most room between the
-  // opponents nearer to the agent than dDist; half that room goes to
-  // angLargest. Always inside the interval.
-  double getDirectionOfWidestAngle(VecPosition posOrg, double angMin, double angMax,
-                                   double* angLargest, double dDist) const;
   VecPosition getOuterPositionInField(VecPosition pos, double ang, double dDist = 3.0,
                                       bool bWithPenalty = true) const;
-  // The place of a formation slot (-1: the agent's own) for the ball and the
-  // play mode, the fixed places during a penalty shoot-out included.
-  // The place of a slot (-1: the agent's) in the formation for the ball and
-  // the play mode, as the whole team sees it: without keeping away from or
-  // marking the opponent nearest to the agent.
-  VecPosition getFormationPlace(int iPlayer) const;
-  VecPosition getStrategicPosition(int iPlayer = -1) const;
-
-  // --- output (WorldModelShow.cpp) ------------------------------------------------
-  void show(std::ostream& os) const;
-  void show(ObjectSetT set, std::ostream& os) const;
-  void show(ObjectT o, std::ostream& os) const;
-  void showQueuedCommands(std::ostream& os) const;
   void logObjectInformation(int iLogLevel, ObjectT o) const;
-
-  // --- counters the main loop reports at shutdown ---------------------------------
-  int getNrHoles() const { return m_statistics.m_iNrHoles; }
-  int getNrTeammatesSeen() const { return m_statistics.m_iNrTeammatesSeen; }
-  int getNrOpponentsSeen() const { return m_statistics.m_iNrOpponentsSeen; }
-
-  // --- raw texts taken over from the inbox ----------------------------------------
-  const char* getLastSeeMessage() const { return m_perception.m_strLastSeeMessage; }
-  const char* getLastSenseMessage() const { return m_perception.m_strLastSenseMessage; }
-  const char* getLastHearMessage() const { return m_perception.m_strLastHearMessage; }
-  const char* getPlayerMessage() const { return m_talk.m_strPlayerMsg; }
-  int getPlayerMessageSender() const { return m_talk.m_iMessageSender; }
-  Time getTimePlayerMessage() const { return m_talk.m_timePlayerMsg; }
-  bool getTeamGraphicOk(int iX, int iY) const;
-  int getTeamGraphicOkCount() const { return m_iTeamGraphicOkCount; }
-
-  ServerSettings* getServerSettings() const { return m_serverSettings; }
-  PlayerSettings* getPlayerSettings() const { return m_playerSettings; }
-  Formations* getFormations() const { return m_formations; }
-
-private:
-  WorldModel(const WorldModel&) = default;
-
-  // Copies the body sense of the inbox into the agent object.
-  void applyAgentSense(const AgentSense& sense);
-  void applyEvent(const SenseEvent& ev);
-  // The server performed the last command of this kind at this body sense:
-  // its counter moved and it was sent one or two cycles ago and has not been
-  // carried forward yet.
-  bool isCommandConfirmed(CommandT c) const;
-  void consumeCommand(CommandT c);
-  // Steps 2 to 8 of updateAll, after the messages are applied.
-  void countHoles();
-  void adaptSendTime();
-  void countSeenPlayers(bool bSenseUpdate);
-  void logUpdate(bool bSeeUpdate, bool bSenseUpdate) const;
-  // Steps 5 and 6 of the ball's estimate: what the ball can be doing in the
-  // play mode (an opponent holding it, the top speed, a dead ball) and where
-  // the rules put a dead ball.
-  void constrainBallState(VecPosition* posBall, VecPosition* velBall) const;
-  // No catch in this or the last cycle and the play mode lets the ball roll.
-  bool isBallFree() const;
-  // The ball filter one cycle on, with the agent's kick (zero vector: none)
-  // of kick power `dPower`.
-  void predictBallFilter(VecPosition accelKick, double dPower);
-  // The ball and players of a global visual message (and the ball after a
-  // goal); other objects are ignored.
-  bool processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
-                            double dBodyAngle, double dNeckAngle);
-  bool processCatchedBall(RefereeMessageT rm, Time time);
-  // True when `pm` is the own (bUs) or the opponents' variant of the pair
-  // (left, right); never with an unknown side.
-  bool isSideMode(PlayModeT pm, PlayModeT pmLeft, PlayModeT pmRight, bool bUs) const;
-  PlayModeT currentIfIllegal(PlayModeT pm) const { return pm == PM_ILLEGAL ? m_playMode : pm; }
-  void logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const;
-
-  // Self-localisation (WorldModelLocalization.cpp): the flags and goals of
-  // the last visual message with their distance intervals, in ObjectT order
-  // (returns how many were written); the line seen furthest away, or
-  // OBJECT_ILLEGAL; the particles that agree with one sighting (how many).
-  int collectVisibleFlags(FlagSighting* sightings) const;
-  ObjectT getFurthestVisibleLine() const;
-  int filterParticlesWithFlag(const FlagSighting& flag, double angNeck, int iNr);
-  // The spread of the first iNr particles about their mean (variance per
-  // axis), never below what a fix can reach.
-  double particleVariance(VecPosition posMean, int iNr) const;
-  // (WorldModelBearings.cpp) Position, velocity and neck from a visual
-  // message that showed landmarks by direction only; false (nothing
-  // changed) when the last message was no such view.
-  bool calculateStateAgentFromBearings(VecPosition* posAgent, VecPosition* velAgent,
-                                       double* angNeck);
 
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
-  HeteroPlayerSettings m_heteroPlayerTypes[MAX_HETERO_TYPES];
-  bool m_bHeteroPlayerKnown[MAX_HETERO_TYPES] = {};
+  KickModel m_kickModel;
+  MotionModel m_motionModel;
+  PlayerTypeStore m_playerTypes;
   Formations* m_formations;
 
   Time m_timeLastSeeMessage{-1, 0};
@@ -591,30 +368,26 @@ private:
   char m_strTeamName[64] = "";
   char m_strOpponentTeamName[64] = "Opponent";
   int m_iPlayerNumber = -1;
-  SideT m_sideSide = SIDE_ILLEGAL;
   SideT m_sidePenalty = SIDE_ILLEGAL;
   int m_iPlayerForPenalty = 11;
-  PlayModeT m_playMode = PM_BEFORE_KICK_OFF;
+  PlayModeState m_playModeState; // the play mode and the own side
   int m_iGoalDiff = 0;
 
   BallObject m_ball;
-  BallFilter m_ballFilter;
-  Time m_timeBallFilter{-1, 0}; // the time its particles stand for
+  BallEstimation m_ballEstimation;
   AgentObject m_agent;
   PlayerObject m_teammates[MAX_TEAMMATES];
   PlayerObject m_opponents[MAX_OPPONENTS];
-  PlayerObject m_unknownPlayers[MAX_UNKNOWN_PLAYERS];
-  int m_iNrUnknownPlayers = 0;
   FixedObject m_flags[MAX_FLAGS];
   FixedObject m_lines[MAX_LINES];
 
   CommandRecord m_commands;
   VecPosition m_posPointedSite;
-  bool m_bTeamGraphicOk[32][8] = {};
-  int m_iTeamGraphicOkCount = 0;
+  TeamGraphicAcks m_teamGraphic;
 
   // The state of each concern, in objects of their own.
-  LocalizationState m_localization;
+  SelfLocalization m_localization;
+  VisualPerception m_visualPerception;
   UpdateCycleState m_cycle;
   PerceptionState m_perception;
   TalkState m_talk;

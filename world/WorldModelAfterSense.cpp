@@ -1,25 +1,9 @@
 // The body sense's half of the update cycle: the agent and the ball carried
 // one cycle on with the commands the server confirmed, checked against the
 // velocity the server measured.
-#include "frame/Invariant.h"
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
-
-bool WorldModel::isCommandConfirmed(CommandT c) const {
-  if (!m_commands.isPerformed(c)) return false;
-  const Time timeSent = m_commands.getQueuedCommand(c).m_time;
-  const Time now = getCurrentTime();
-  return (timeSent == now - 1 || timeSent == now - 2) &&
-         timeSent != m_cycle.m_timeCommandConsumed[c];
-}
-
-// A command is applied once; the record of what was sent stays with the
-// command sender, so the model remembers what it has carried forward.
-void WorldModel::consumeCommand(CommandT c) {
-  PLAYER_INVARIANT(c >= 0 && c < CommandRecord::NR_COMMANDS);
-  m_cycle.m_timeCommandConsumed[c] = m_commands.getQueuedCommand(c).m_time;
-}
 
 bool WorldModel::updateAfterSenseMessage() {
   updateAgentAndBallAfterSense();
@@ -53,13 +37,13 @@ bool WorldModel::updateAgentAndBallAfterSense() {
   VecPosition posMove;
   for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c) {
     const CommandT type = static_cast<CommandT>(c);
-    if (!isCommandConfirmed(type)) continue;
+    if (!m_cycle.isCommandConfirmed(m_commands, type, getCurrentTime())) continue;
     const SoccerCommand& com = m_commands.getQueuedCommand(type);
     switch (type) {
     case CMD_KICK:
       updateBallAfterKick(com.m_dPower, com.m_dAngle);
       bKicked = true;
-      consumeCommand(type);
+      m_cycle.consumeCommand(m_commands, type);
       break;
     case CMD_DASH:
     case CMD_TURN:
@@ -70,7 +54,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
       posMove = VecPosition(com.m_dX, com.m_dY);
       pos = posMove;
       bMoved = true;
-      initParticlesAgent(posMove);
+      m_localization.initParticlesAgent(posMove);
       break;
     default:
       break;
@@ -82,7 +66,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
   m_cycle.m_bPerformedKick = bKicked;
   if (!bKicked) {
     updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
-    predictBallFilter(VecPosition(0, 0), 0.0);
+    m_ballEstimation.predictBallFilter(*this, VecPosition(0, 0), 0.0);
   }
 
   // Step 3: the measured velocity in the global frame.
@@ -105,7 +89,7 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     double dClosest = 1000.0;
     getClosestInSetTo(OBJECT_SET_PLAYERS, getAgentObjectType(), &dClosest);
     if (dBallDist < dClosest) {
-      updateBallForCollision(pos);
+      m_ballEstimation.updateBallForCollision(*this, pos);
       Log.log(101, "COLLISION WITH BALL %f, vel(%f,%f) velNeck(%f,%f)", dBallDist, vel.getX(),
               vel.getY(), velMeasured.getX(), velMeasured.getY());
     } else
@@ -126,11 +110,11 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     vel = m_agent.getSpeedRelToNeck() / ss.getPlayerDecay();
     for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c) {
       const CommandT type = static_cast<CommandT>(c);
-      if (!isCommandConfirmed(type)) continue;
+      if (!m_cycle.isCommandConfirmed(m_commands, type, getCurrentTime())) continue;
       if (type == CMD_TURN || type == CMD_TURNNECK)
         predictStateAfterCommand(m_commands.getQueuedCommand(type), &pos, &vel, &dBody, &dNeck,
                                  &sta);
-      consumeCommand(type);
+      m_cycle.consumeCommand(m_commands, type);
     }
     if (dBody != UnknownAngleValue) dNeck = VecPosition::normalizeAngle(dBody + dHeadAngle);
 
@@ -142,11 +126,11 @@ bool WorldModel::updateAgentAndBallAfterSense() {
     if (bMoved)
       vel = VecPosition(0, 0);
     else
-      predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
+      m_motionModel.predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
   }
 
   // Step 7: the particles follow, the agent's state is stored.
-  updateParticlesAgent(vel, true);
+  m_localization.updateParticlesAgent(vel, true);
   const Time now = getCurrentTime();
   m_agent.setGlobalPosition(pos, now);
   m_agent.setGlobalVelocity(vel, now);

@@ -1,9 +1,9 @@
 // The update cycle: once per wake-up of the main thread the whole model is
 // brought up to the newest information.
-#include "frame/Logger.h"
+#include "base/Logger.h"
+#include "world/TeamTalkHearing.h"
 #include "world/WorldModel.h"
 
-#include <iostream>
 #include <sstream>
 
 bool WorldModel::updateAll() {
@@ -16,7 +16,7 @@ bool WorldModel::updateAll() {
     Log.log(3, "(WorldModel::updateAfterSenseMessage) missed a sense??");
 
   // Step 2: cycles whose commands the server did not perform.
-  countHoles();
+  m_cycle.countHole(now, m_commands.isQueuedActionPerformed(m_timeLastSenseMessage), m_statistics);
 
   // Steps 3 and 4: the new messages, in the order the server made them. A
   // visual message of a newer cycle than the body sense (its body sense is
@@ -47,45 +47,18 @@ bool WorldModel::updateAll() {
   // Step 5: team talk, each message once.
   if (m_talk.m_iPlayerMsgCount != m_talk.m_iPlayerMsgCountDecoded) {
     m_talk.m_iPlayerMsgCountDecoded = m_talk.m_iPlayerMsgCount;
-    processPlayerMessage();
+    TeamTalkHearing::processPlayerMessage(*this, m_talk, &m_posPointedSite);
   }
 
   // Steps 6 to 8.
-  adaptSendTime();
+  m_cycle.adaptSendTime(getCurrentTime(), isLastMessageSee(), m_statistics, *m_playerSettings,
+                        m_iPlayerNumber);
   countSeenPlayers(bSenseDue);
   logUpdate(bSeeDue, bSenseDue);
 
   // The message thread reads a few values of the model.
   publishForMessageThread();
   return bSeeDue || bSenseDue;
-}
-
-void WorldModel::countHoles() {
-  const Time now = getCurrentTime();
-  if (!isQueuedActionPerformed() && now != m_cycle.m_timeLastHoleRecorded) {
-    Log.log(2, "HOLE recorded");
-    m_cycle.m_timeLastHoleRecorded = now;
-    ++m_statistics.m_iNrHoles;
-  }
-}
-
-// Too many holes mean the commands arrive too late: after a visual message
-// late in the cycle, send earlier. Judged every 400 cycles over the interval
-// since the last change.
-void WorldModel::adaptSendTime() {
-  const Time now = getCurrentTime();
-  const int iCycles = now - m_cycle.m_timeBeginInterval;
-  if (isLastMessageSee() || iCycles < 1 || iCycles % 400 != 0) return;
-  const double dPercentage =
-      100.0 * (m_statistics.m_iNrHoles - m_cycle.m_iNrHolesLastTime) / iCycles;
-  const double dWaitSeeEnd = m_playerSettings->getFractionWaitSeeEnd();
-  if (dPercentage <= 1.0 || dWaitSeeEnd <= 0.7) return;
-  m_playerSettings->setFractionWaitSeeEnd(dWaitSeeEnd - 0.05);
-  m_cycle.m_timeBeginInterval = now;
-  std::cerr << "Lowered send time to " << m_playerSettings->getFractionWaitSeeEnd()
-            << " for player number " << m_iPlayerNumber << "; nr of holes is " << dPercentage
-            << "%\n";
-  m_cycle.m_iNrHolesLastTime = m_statistics.m_iNrHoles;
 }
 
 void WorldModel::countSeenPlayers(bool bSenseUpdate) {
@@ -143,7 +116,20 @@ bool WorldModel::updateAfterSeeMessage() {
     updateObjectRelativeFromGlobal(OBJECT_BALL);
 
   // Step 5: forget what should have been seen.
-  removeGhosts();
+  VisualPerception::removeGhosts(*this);
+  return true;
+}
+
+bool WorldModel::processLastSeeMessage() {
+  const char* strMsg = m_perception.m_strLastSeeMessage;
+  const Time time = VisualPerception::getTimeOfSeeMessage(*this, strMsg);
+  if (time.getTime() < 0) {
+    Log.log(4, "(WorldModel::processLastSeeMessage) no visual message stored");
+    return false;
+  }
+  m_visualPerception.processSeeEntries(*this, m_strTeamName, m_localization.getBearings(), strMsg,
+                                       time);
+  m_visualPerception.mapUnknownPlayers(*this, time);
   return true;
 }
 
@@ -169,20 +155,5 @@ bool WorldModel::updateRelativeFromGlobal() {
     if (o != getAgentObjectType()) updateObjectRelativeFromGlobal(o);
   iterateObjectDone(iIndex);
   if (isConfidenceGood(OBJECT_BALL)) updateObjectRelativeFromGlobal(OBJECT_BALL);
-  return true;
-}
-
-bool WorldModel::resetTimeObjects() {
-  const Time never(-1, 0);
-  m_ball.setTimeLastSeen(never);
-  for (PlayerObject& p : m_teammates)
-    p.setTimeLastSeen(never);
-  for (PlayerObject& p : m_opponents)
-    p.setTimeLastSeen(never);
-  for (FixedObject& f : m_flags)
-    f.setTimeLastSeen(never);
-  for (FixedObject& l : m_lines)
-    l.setTimeLastSeen(never);
-  m_agent.setTimeLastSeen(never);
   return true;
 }

@@ -1,7 +1,6 @@
 // Estimation of the ball and the other players: their global positions and
-// velocities from visual messages, carried forward between them, the numbers
-// of unnumbered players, and forgetting what should have been seen.
-#include "frame/Logger.h"
+// velocities from visual messages, and carried forward between them.
+#include "base/Logger.h"
 #include "geometry/Angles.h"
 #include "world/WorldModel.h"
 
@@ -13,7 +12,7 @@ bool WorldModel::updateDynamicObjectAfterSee(ObjectT o) {
   VecPosition vel;
   if (o == OBJECT_BALL) {
     calculateStateBall(&pos, &vel);
-    refineBallWithFilter(&pos, &vel);
+    m_ballEstimation.refineBallWithFilter(*this, m_localization.getPosVariance(), &pos, &vel);
     m_ball.setGlobalVelocity(vel, timeSee);
     m_ball.setGlobalPosition(pos, timeSee);
     m_ball.setGlobalPositionLastSee(pos, timeSee);
@@ -47,25 +46,12 @@ bool WorldModel::calculateStatePlayer(ObjectT o, VecPosition* posPlayer,
                            getAgentGlobalNeckAngle() + obj->getRelativeAngle(), POLAR);
   *velPlayer = VecPosition(0, 0);
   if (obj->getTimeChangeInformation() == obj->getTimeLastSeen())
-    *velPlayer = calculateVelocityDynamicObject(o);
+    *velPlayer =
+        obj->getGlobalVelocityFromChange(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
   const double dMax = m_serverSettings->getPlayerSpeedMax();
   if (velPlayer->getMagnitude() >= dMax * (1.0 + m_serverSettings->getPlayerRand()))
     velPlayer->setMagnitude(dMax);
   return true;
-}
-
-VecPosition WorldModel::calculateVelocityDynamicObject(ObjectT o) const {
-  const Object* rec = getObjectPtrFromType(o);
-  const bool bDynamic = o == OBJECT_BALL || SoccerTypes::isKnownPlayer(o);
-  if (rec == nullptr || !bDynamic) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
-  const DynamicObject* obj = static_cast<const DynamicObject*>(rec);
-  const double d = obj->getRelativeDistance();
-  const double dTheta = Deg2Rad(obj->getRelativeAngle());
-  const double dDistChange = obj->getRelativeDistanceChange();
-  const double dDirChange = Deg2Rad(obj->getRelativeAngleChange());
-  VecPosition vel(dDistChange * std::cos(dTheta) - dDirChange * d * std::sin(dTheta),
-                  dDistChange * std::sin(dTheta) + dDirChange * d * std::cos(dTheta));
-  return vel.relativeToGlobal(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
 }
 
 bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) {
@@ -75,13 +61,14 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
   // Step 1: where it was seen.
   *posBall = getAgentGlobalPosition() +
              VecPosition(dDist, getAgentGlobalNeckAngle() + m_ball.getRelativeAngle(), POLAR);
-  if (isBeforeKickOff()) *posBall = VecPosition(0, 0);
+  if (m_playModeState.isBeforeKickOff()) *posBall = VecPosition(0, 0);
   const VecPosition velOld = m_ball.getGlobalVelocity();
   *velBall = velOld;
 
   if (m_ball.getTimeChangeInformation() == m_ball.getTimeLastSeen()) {
     // Step 2: from the change information, smoothed within the noise.
-    *velBall = calculateVelocityDynamicObject(OBJECT_BALL);
+    *velBall =
+        m_ball.getGlobalVelocityFromChange(getAgentGlobalVelocity(), getAgentGlobalNeckAngle());
     Log.log(458, "vel based on change info: (%f,%f)", velBall->getX(), velBall->getY());
     const double dNoise = 2.0 * ss.getBallRand() * velOld.getMagnitude();
     if (std::fabs(velBall->getX() - velOld.getX()) <= dNoise &&
@@ -108,7 +95,7 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
     Log.log(458, "vel ball not updated"); // Step 4
 
   // Steps 5 and 6: what the ball can be doing, where the rules put it.
-  constrainBallState(posBall, velBall);
+  BallEstimation::constrainBallState(*this, posBall, velBall);
 
   // Step 7: logging.
   Log.log(458, "final ball vel: (%f,%f)", velBall->getX(), velBall->getY());
@@ -119,51 +106,24 @@ bool WorldModel::calculateStateBall(VecPosition* posBall, VecPosition* velBall) 
 
   // Step 8: who touched it last.
   if (isBallKickableByOpponents())
-    m_ball.setLastKicked(m_sideSide == SIDE_LEFT ? SIDE_RIGHT : SIDE_LEFT);
+    m_ball.setLastKicked(getSide() == SIDE_LEFT ? SIDE_RIGHT : SIDE_LEFT);
   else if (isBallKickableByTeammates())
-    m_ball.setLastKicked(m_sideSide);
+    m_ball.setLastKicked(getSide());
   return true;
-}
-
-bool WorldModel::isBallFree() const {
-  return getTimeSinceLastCatch() >= 2 &&
-         (m_playMode == PM_PLAY_ON || m_playMode == PM_GOAL_KICK_LEFT ||
-          m_playMode == PM_GOAL_KICK_RIGHT);
-}
-
-void WorldModel::constrainBallState(VecPosition* posBall, VecPosition* velBall) const {
-  const ServerSettings& ss = *m_serverSettings;
-  // Step 5: what the ball can be doing.
-  const double dKick = ss.getMaximalKickDist();
-  if (isBallFree()) {
-    if (getNrInSetInCircle(OBJECT_SET_OPPONENTS, Circle(*posBall, dKick)) >= 1 &&
-        posBall->getDistanceTo(getAgentGlobalPosition()) > dKick)
-      velBall->setMagnitude(0.0); // an opponent holds it
-    else if (velBall->getMagnitude() > ss.getBallSpeedMax() * (1.0 + ss.getBallRand()))
-      velBall->setMagnitude(ss.getBallSpeedMax());
-  } else
-    velBall->setMagnitude(0.0);
-
-  // Step 6: dead balls lie where the rules put them.
-  if (isKickInUs() || isKickInThem()) posBall->setY(sign(posBall->getY()) * 68.0 / 2.0);
-  if (isBackPassUs())
-    *posBall = VecPosition(-36.0, sign(posBall->getY()) * 40.32 / 2.0);
-  else if (isBackPassThem())
-    *posBall = VecPosition(36.0, sign(posBall->getY()) * 40.32 / 2.0);
 }
 
 bool WorldModel::updateBallAfterKick(double dPower, double dAngle) {
   const double dDist = getRelativeDistance(OBJECT_BALL);
   if (dDist >= m_serverSettings->getMaximalKickDist()) {
     updateDynamicObjectForNextCycle(OBJECT_BALL, 1);
-    predictBallFilter(VecPosition(0, 0), 0.0);
+    m_ballEstimation.predictBallFilter(*this, VecPosition(0, 0), 0.0);
     Log.log(21, "(WorldModel::%s) KICK command, but ball not kickable (%f)", "updateBallAfterKick",
             dDist);
     return true;
   }
   const VecPosition accel(getActualKickPowerRate() * dPower,
                           VecPosition::normalizeAngle(getAgentGlobalBodyAngle() + dAngle), POLAR);
-  predictBallFilter(accel, dPower);
+  m_ballEstimation.predictBallFilter(*this, accel, dPower);
   VecPosition vel = m_ball.getGlobalVelocity() + accel;
   if (vel.getMagnitude() > m_serverSettings->getBallSpeedMax())
     vel.setMagnitude(m_serverSettings->getBallSpeedMax());
@@ -193,99 +153,4 @@ bool WorldModel::updateDynamicObjectForNextCycle(ObjectT o, int iCycles) {
   obj->setGlobalVelocity(vel, now);
   obj->setGlobalPosition(pos, now);
   return true;
-}
-
-bool WorldModel::updateBallForCollision(VecPosition posAgent) {
-  const VecPosition velOld = m_ball.getGlobalVelocity();
-  const VecPosition velNew = velOld * -0.1;
-  const double dDir = (m_ball.getGlobalPosition() - posAgent).getDirection();
-  const Time now = getCurrentTime();
-  m_ball.setGlobalPosition(posAgent + VecPosition(0.2, dDir, POLAR), now);
-  m_ball.setGlobalVelocity(velNew, now);
-  // Where exactly the collision left the ball is a guess; the sightings
-  // before it no longer tell.
-  m_ballFilter.invalidate();
-  Log.log(101, "updateBallForCollision; vel from (%f,%f) to (%f,%f)", velOld.getX(), velOld.getY(),
-          velNew.getX(), velNew.getY());
-  return true;
-}
-
-bool WorldModel::mapUnknownPlayers(Time time) {
-  const double dTolerance = m_playerSettings->getPlayerDistTolerance();
-  for (int i = 0; i < m_iNrUnknownPlayers; ++i) {
-    PlayerObject& unknown = m_unknownPlayers[i];
-    const ObjectT type = unknown.getType();
-    const VecPosition posRel = unknown.getRelativePosition();
-
-    // Steps 1 and 2: the nearest record it may be, not seen in this message.
-    ObjectT best = OBJECT_ILLEGAL;
-    double dBest = 1000.0;
-    const bool bTeammates = !SoccerTypes::isOpponent(type);
-    const bool bOpponents = !SoccerTypes::isTeammate(type);
-    for (int n = 0; n < 22; ++n) {
-      const bool bMate = n < 11;
-      if ((bMate && !bTeammates) || (!bMate && !bOpponents)) continue;
-      const ObjectT cand = bMate ? SoccerTypes::getTeammateObjectFromIndex(n)
-                                 : SoccerTypes::getOpponentObjectFromIndex(n - 11);
-      if (!isConfidenceGood(cand) || getTimeLastSeen(cand) == time) continue;
-      if (type != OBJECT_PLAYER_UNKNOWN && !unknown.isInRange(cand)) continue;
-      const double d = getRelativePosition(cand).getDistanceTo(posRel);
-      if (d < dBest) {
-        dBest = d;
-        best = cand;
-      }
-    }
-
-    // Step 3: near enough to be that player.
-    ObjectT target = OBJECT_ILLEGAL;
-    if (best != OBJECT_ILLEGAL && dBest < dTolerance) target = best;
-    // Step 4: else the first free slot it may be.
-    else if (type == OBJECT_TEAMMATE_UNKNOWN)
-      target = getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, i);
-    else if (type == OBJECT_OPPONENT_UNKNOWN)
-      target = getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, i);
-    else if (type == OBJECT_PLAYER_UNKNOWN &&
-             unknown.getRelativeDistance() < m_serverSettings->getVisibleDistance())
-      target = getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, -1);
-
-    PlayerObject* record = target == OBJECT_ILLEGAL
-                               ? nullptr
-                               : static_cast<PlayerObject*>(getObjectPtrFromType(target));
-    if (record == nullptr || record == &m_agent) continue; // no free slot: dropped
-    unknown.setType(target);
-    *record = unknown;
-  }
-  // Step 5: the list belongs to one visual message.
-  m_iNrUnknownPlayers = 0;
-  return true;
-}
-
-void WorldModel::removeGhosts() {
-  const double dCone = 0.85 * SoccerTypes::getHalfViewAngleValue(getAgentViewAngle());
-  const Time timeSee = m_timeLastSeeMessage;
-
-  // Steps 1 and 2: a ball that should have been seen.
-  if (m_ball.getTimeLastSeen() != timeSee) {
-    const double dDir = std::fabs(m_ball.getRelativeAngle());
-    if (dDir < dCone) {
-      Log.log(556, "ball not in cone: set time ball at -1 %f %f", dDir, dCone);
-      m_ball.setTimeLastSeen(Time(-1, 0));
-    } else if (m_serverSettings->getVisibleDistance() > 0.9 * m_ball.getRelativeDistance()) {
-      Log.log(556, "ball not in vis. dist: set time ball at -1 %f %f", dDir, dCone);
-      m_ball.setTimeLastSeen(Time(-1, 0));
-    }
-  }
-
-  // Step 3: opponents that should have been seen.
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
-  for (int i = 0; i < MAX_OPPONENTS; ++i) {
-    PlayerObject& opp = m_opponents[i];
-    const ObjectT o = SoccerTypes::getOpponentObjectFromIndex(i);
-    if (getConfidence(o) < dConfThr || opp.getTimeLastSeen() == timeSee) continue;
-    const double dDir = std::fabs(opp.getRelativeAngle());
-    if (dDir < dCone) {
-      Log.log(556, "opp %d not in cone: set time at -1 %f %f", i + 1, dDir, dCone);
-      opp.setTimeLastSeen(Time(-1, 0));
-    }
-  }
 }

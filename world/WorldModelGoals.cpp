@@ -4,26 +4,13 @@
 #include <cmath>
 
 VecPosition WorldModel::getPosOpponentGoal() const {
-  return SoccerTypes::getGlobalPositionFlag(SoccerTypes::getGoalOpponent(m_sideSide), m_sideSide,
+  return SoccerTypes::getGlobalPositionFlag(SoccerTypes::getGoalOpponent(getSide()), getSide(),
                                             m_serverSettings->getGoalWidth());
 }
 
 VecPosition WorldModel::getPosOwnGoal() const {
-  return SoccerTypes::getGlobalPositionFlag(SoccerTypes::getOwnGoal(m_sideSide), m_sideSide,
+  return SoccerTypes::getGlobalPositionFlag(SoccerTypes::getOwnGoal(getSide()), getSide(),
                                             m_serverSettings->getGoalWidth());
-}
-
-// These two keep the standard goal width, whatever the server announces.
-double WorldModel::getRelDistanceOpponentGoal() const {
-  const VecPosition posGoal = SoccerTypes::getGlobalPositionFlag(
-      SoccerTypes::getGoalOpponent(m_sideSide), m_sideSide, 14.02);
-  return getAgentGlobalPosition().getDistanceTo(posGoal);
-}
-
-double WorldModel::getRelAngleOpponentGoal() const {
-  const VecPosition posGoal = SoccerTypes::getGlobalPositionFlag(
-      SoccerTypes::getGoalOpponent(m_sideSide), m_sideSide, 14.02);
-  return (posGoal - getAgentGlobalPosition()).getDirection();
 }
 
 ObjectT WorldModel::getOppGoalieType() const {

@@ -1,7 +1,7 @@
 // Prediction of states after commands: the server's motion and stamina
-// model without noise, always with the default player type's values. The
-// skills simulate a command before they choose it, and the update carries
-// the agent forward with the commands the server confirmed.
+// model without noise (MotionModel), always with the default player type's
+// values. The skills simulate a command before they choose it, and the
+// update carries the agent forward with the commands the server confirmed.
 #include "world/WorldModel.h"
 
 #include "geometry/Geometry.h"
@@ -27,23 +27,23 @@ bool WorldModel::predictStateAfterCommand(SoccerCommand com, VecPosition* pos, V
   if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr) return false;
   switch (com.m_commandType) {
   case CMD_ILLEGAL:
-    predictStateAfterDash(NO_COMMAND_POWER, pos, vel, sta, *angBody);
+    m_motionModel.predictStateAfterDash(NO_COMMAND_POWER, pos, vel, sta, *angBody);
     break;
   case CMD_DASH:
     // Before the kick-off the server lets nobody run.
     if (getPlayMode() != PM_BEFORE_KICK_OFF)
-      predictStateAfterDash(com.m_dPower, pos, vel, sta, *angBody,
-                            com.m_dAngle == UnknownDoubleValue ? 0.0 : com.m_dAngle);
+      m_motionModel.predictStateAfterDash(com.m_dPower, pos, vel, sta, *angBody,
+                                          com.m_dAngle == UnknownDoubleValue ? 0.0 : com.m_dAngle);
     break;
   case CMD_TURN:
-    predictStateAfterTurn(com.m_dAngle, pos, vel, angBody, angNeck, sta);
+    m_motionModel.predictStateAfterTurn(com.m_dAngle, pos, vel, angBody, angNeck, sta);
     break;
   case CMD_TURNNECK:
     *angNeck = VecPosition::normalizeAngle(*angNeck + com.m_dAngle);
     break;
   case CMD_KICK:
   case CMD_CATCH:
-    predictStateAfterDash(0.0, pos, vel, sta, *angBody);
+    m_motionModel.predictStateAfterDash(0.0, pos, vel, sta, *angBody);
     break;
   case CMD_MOVE:
     pos->setVecPosition(com.m_dX, com.m_dY);
@@ -80,72 +80,15 @@ VecPosition WorldModel::predictAgentPosAfterCommand(SoccerCommand com) const {
   return pos;
 }
 
-// --- the server's models -------------------------------------------------------------
+// --- the agent's kick ----------------------------------------------------------------
 
-void WorldModel::predictStateAfterDash(double dPower, VecPosition* pos, VecPosition* vel,
-                                       Stamina* sta, double dDir, double dDashDir) const {
-  if (pos == nullptr || vel == nullptr) return;
-  const ServerSettings& ss = *m_serverSettings;
-  const double dEffort = sta != nullptr ? sta->getEffort() : 1.0;
-  double dAccel = dPower * ss.getDashPowerRate() * dEffort;
-  if (dPower < 0.0 && ss.isBackDashByDirection()) dAccel *= ss.getBackDashRate();
-  // A dash sideways pushes in its own direction, with less force.
-  if (dDashDir != 0.0 && dPower > 0.0 && ss.isBackDashByDirection()) {
-    const double dWhole = std::round(VecPosition::normalizeAngle(dDashDir));
-    dAccel *= ss.getDashDirRate(dWhole);
-    dDir = VecPosition::normalizeAngle(dDir + dWhole);
-  }
-  // A backward dash pushes opposite to the body.
-  if (dAccel > 0.0)
-    *vel += VecPosition(dAccel, dDir, POLAR);
-  else
-    *vel += VecPosition(std::fabs(dAccel), VecPosition::normalizeAngle(dDir + 180.0), POLAR);
-  // The speed is capped before the move, the decay comes after it.
-  if (vel->getMagnitude() > ss.getPlayerSpeedMax()) vel->setMagnitude(ss.getPlayerSpeedMax());
-  *pos += *vel;
-  *vel *= ss.getPlayerDecay();
-  if (sta != nullptr) predictStaminaAfterDash(dPower, sta);
+double WorldModel::getActualKickPowerRate() const {
+  return m_kickModel.getActualKickPowerRate(getRelativeAngle(OBJECT_BALL, true),
+                                            getRelativeDistance(OBJECT_BALL));
 }
 
-void WorldModel::predictStateAfterTurn(double dSendAngle, VecPosition* pos, VecPosition* vel,
-                                       double* angBody, double* angNeck, Stamina* sta) const {
-  if (pos == nullptr || vel == nullptr || angBody == nullptr || angNeck == nullptr) return;
-  // The speed before this cycle's decay damps the turn; the neck turns with
-  // the body.
-  const double dActual = getActualTurnAngle(dSendAngle, vel->getMagnitude());
-  *angBody = VecPosition::normalizeAngle(*angBody + dActual);
-  *angNeck = VecPosition::normalizeAngle(*angNeck + dActual);
-  predictStateAfterDash(0.0, pos, vel, sta, *angBody);
-}
-
-void WorldModel::predictStaminaAfterDash(double dPower, Stamina* sta) const {
-  if (sta == nullptr) return;
-  const ServerSettings& ss = *m_serverSettings;
-  const double dMax = ss.getStaminaMax();
-  double dStamina = sta->getStamina();
-  double dEffort = sta->getEffort();
-  double dRecovery = sta->getRecovery();
-
-  // A backward dash costs double, unless the server runs it by direction.
-  const double dBackCost = ss.isBackDashByDirection() ? 1.0 : 2.0;
-  dStamina -= dPower > 0.0 ? dPower : dBackCost * std::fabs(dPower);
-  if (dStamina < 0.0) dStamina = 0.0;
-  // As in the server, one step may take recovery or effort below their
-  // minimum.
-  if (dStamina <= ss.getRecoverDecThr() * dMax && dRecovery > ss.getRecoverMin())
-    dRecovery -= ss.getRecoverDec();
-  if (dStamina <= ss.getEffortDecThr() * dMax && dEffort > ss.getEffortMin())
-    dEffort -= ss.getEffortDec();
-  if (dStamina >= ss.getEffortIncThr() * dMax && dEffort < 1.0) {
-    dEffort += ss.getEffortInc();
-    if (dEffort > 1.0) dEffort = 1.0;
-  }
-  dStamina += ss.getStaminaIncMax() * dRecovery;
-  if (dStamina > dMax) dStamina = dMax;
-
-  sta->setStamina(dStamina);
-  sta->setEffort(dEffort);
-  sta->setRecovery(dRecovery);
+double WorldModel::getKickPowerForSpeed(double dDesiredSpeed) const {
+  return dDesiredSpeed / getActualKickPowerRate();
 }
 
 // --- several cycles -------------------------------------------------------------------
@@ -171,7 +114,7 @@ VecPosition WorldModel::predictPosAfterNrCycles(ObjectT o, int iCycles, int iDas
       dDir = getGlobalBodyAngle(o);
     }
     for (int i = 0; i < iCycles; ++i)
-      predictStateAfterDash(iDashPower, &pos, &velPredicted, &sta, dDir);
+      m_motionModel.predictStateAfterDash(iDashPower, &pos, &velPredicted, &sta, dDir);
   }
   if (vel != nullptr) *vel = velPredicted;
   return pos;

@@ -166,27 +166,3 @@ ObjectT WorldModel::getFurthestRelativeInSet(ObjectSetT set, double* dDist) cons
                                  [&](ObjectT p) { return getRelativeDistance(p); });
   return answer(r.objFirst, r.dFirst, dDist);
 }
-
-// --- free records ----------------------------------------------------------------------
-
-// An index that names no used unknown-player entry matches no slot: a range
-// that does not exist cannot admit anyone.
-ObjectT WorldModel::getFirstEmptySpotInSet(ObjectSetT set, int iUnknownPlayer) const {
-  const PlayerObject* unknown = nullptr;
-  if (iUnknownPlayer != -1) {
-    unknown = getUnknownPlayer(iUnknownPlayer);
-    if (unknown == nullptr) return OBJECT_ILLEGAL;
-  }
-  int iIndex = -1;
-  ObjectT objFree = OBJECT_ILLEGAL;
-  for (ObjectT p = iterateObjectStart(iIndex, set, 0.0); p != OBJECT_ILLEGAL;
-       p = iterateObjectNext(iIndex, set, 0.0)) {
-    if (getConfidence(p) < m_playerSettings->getPlayerConfThr() && p != getAgentObjectType() &&
-        (unknown == nullptr || unknown->isInRange(p))) {
-      objFree = p;
-      break;
-    }
-  }
-  iterateObjectDone(iIndex);
-  return objFree;
-}

@@ -2,10 +2,38 @@
 // line of numbers in the log.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <cstdio>
 #include <ostream>
+
+namespace {
+
+// Position and velocity of one dynamic object, each only when it is fresh and
+// near (else -10 twice), then its confidence (or -10 when neither was fresh).
+void logObjectValues(const WorldModel& wm, char* strBuf, std::size_t iSize, ObjectT o, int iNr) {
+  std::size_t iLen = 0;
+  auto append = [&](const char* strFormat, double d) {
+    if (iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, strFormat, d);
+  };
+  if (iNr > 0 && iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, " %d", iNr);
+
+  const double dConfThr = wm.getPlayerSettings()->getPlayerConfThr();
+  const bool bNear = wm.getRelativeDistance(o) < 20.0;
+  const bool bKnown = o == OBJECT_BALL || wm.isKnownPlayer(o);
+  const bool bPos = bKnown && bNear && wm.getConfidence(o) > dConfThr;
+  const bool bVel =
+      bKnown && bNear && wm.getTimeGlobalVelocity(o) > wm.getTimeFromConfidence(dConfThr);
+  const VecPosition pos = wm.getGlobalPosition(o);
+  const VecPosition vel = wm.getGlobalVelocity(o);
+  append(" %12.6f", bPos ? pos.getX() : -10.0);
+  append(" %12.6f", bPos ? pos.getY() : -10.0);
+  append(" %12.6f", bVel ? vel.getX() : -10.0);
+  append(" %12.6f", bVel ? vel.getY() : -10.0);
+  append(" %12.6f", (bPos || bVel || o == OBJECT_BALL) ? wm.getConfidence(o) : -10.0);
+}
+
+} // namespace
 
 void WorldModel::show(std::ostream& os) const {
   os << "Worldmodel (" << getCurrentTime() << ")\n"
@@ -25,13 +53,13 @@ void WorldModel::show(std::ostream& os) const {
   os << "Agent: ";
   m_agent.show(m_strTeamName, os);
   os << "General Info: \n"
-     << "side: " << SoccerTypes::printable(SoccerTypes::getSideStr(m_sideSide)) << "\n"
-     << "kicks: " << getNrOfCommands(CMD_KICK) << "\n"
-     << "turns: " << getNrOfCommands(CMD_TURN) << "\n"
-     << "dashes: " << getNrOfCommands(CMD_DASH) << "\n"
-     << "turnnecks: " << getNrOfCommands(CMD_TURNNECK) << "\n"
-     << "says: " << getNrOfCommands(CMD_SAY) << "\n"
-     << "playmode: " << SoccerTypes::printable(SoccerTypes::getPlayModeStr(m_playMode)) << "\n"
+     << "side: " << SoccerTypes::printable(SoccerTypes::getSideStr(getSide())) << "\n"
+     << "kicks: " << m_commands.getNrOfCommands(CMD_KICK) << "\n"
+     << "turns: " << m_commands.getNrOfCommands(CMD_TURN) << "\n"
+     << "dashes: " << m_commands.getNrOfCommands(CMD_DASH) << "\n"
+     << "turnnecks: " << m_commands.getNrOfCommands(CMD_TURNNECK) << "\n"
+     << "says: " << m_commands.getNrOfCommands(CMD_SAY) << "\n"
+     << "playmode: " << SoccerTypes::printable(SoccerTypes::getPlayModeStr(getPlayMode())) << "\n"
      << "====================================\n";
 }
 
@@ -60,30 +88,7 @@ void WorldModel::show(ObjectT o, std::ostream& os) const {
 void WorldModel::showQueuedCommands(std::ostream& os) const {
   os << "Commands in queue:\n";
   for (int c = CMD_DASH; c <= CMD_SAY; ++c)
-    getQueuedCommand(static_cast<CommandT>(c)).show(os);
-}
-
-// Position and velocity of one dynamic object, each only when it is fresh and
-// near (else -10 twice), then its confidence (or -10 when neither was fresh).
-void WorldModel::logObjectValues(char* strBuf, std::size_t iSize, ObjectT o, int iNr) const {
-  std::size_t iLen = 0;
-  auto append = [&](const char* strFormat, double d) {
-    if (iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, strFormat, d);
-  };
-  if (iNr > 0 && iLen < iSize) iLen += std::snprintf(strBuf + iLen, iSize - iLen, " %d", iNr);
-
-  const double dConfThr = m_playerSettings->getPlayerConfThr();
-  const bool bNear = getRelativeDistance(o) < 20.0;
-  const bool bKnown = o == OBJECT_BALL || isKnownPlayer(o);
-  const bool bPos = bKnown && bNear && getConfidence(o) > dConfThr;
-  const bool bVel = bKnown && bNear && getTimeGlobalVelocity(o) > getTimeFromConfidence(dConfThr);
-  const VecPosition pos = getGlobalPosition(o);
-  const VecPosition vel = getGlobalVelocity(o);
-  append(" %12.6f", bPos ? pos.getX() : -10.0);
-  append(" %12.6f", bPos ? pos.getY() : -10.0);
-  append(" %12.6f", bVel ? vel.getX() : -10.0);
-  append(" %12.6f", bVel ? vel.getY() : -10.0);
-  append(" %12.6f", (bPos || bVel || o == OBJECT_BALL) ? getConfidence(o) : -10.0);
+    m_commands.getQueuedCommand(static_cast<CommandT>(c)).show(os);
 }
 
 void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
@@ -99,7 +104,7 @@ void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
                           vel.getX(), vel.getY(), getGlobalBodyAngle(o), getGlobalNeckAngle(o));
   }
   if (iLen < sizeof(strLine))
-    logObjectValues(strLine + iLen, sizeof(strLine) - iLen, OBJECT_BALL, 0);
+    logObjectValues(*this, strLine + iLen, sizeof(strLine) - iLen, OBJECT_BALL, 0);
 
   int iIndex = -1;
   for (ObjectT p = iterateObjectStart(iIndex, OBJECT_SET_PLAYERS, 0.0); p != OBJECT_ILLEGAL;
@@ -107,7 +112,7 @@ void WorldModel::logObjectInformation(int iLogLevel, ObjectT o) const {
     iLen = std::char_traits<char>::length(strLine);
     if (iLen + 1 >= sizeof(strLine)) break;
     const int iNr = SoccerTypes::getIndex(p) + 1 + (SoccerTypes::isOpponent(p) ? 11 : 0);
-    logObjectValues(strLine + iLen, sizeof(strLine) - iLen, p, iNr);
+    logObjectValues(*this, strLine + iLen, sizeof(strLine) - iLen, p, iNr);
   }
   iterateObjectDone(iIndex);
   Log.log(iLogLevel, "%s", strLine);

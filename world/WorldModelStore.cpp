@@ -1,5 +1,5 @@
-// Plain store operations of the world model: times, identity, commands,
-// penalties and the accessors by object.
+// Plain store operations of the world model: times, identity, penalties and
+// the accessors by object.
 #include "world/WorldModel.h"
 
 #include "world/FieldConstants.h"
@@ -8,31 +8,6 @@
 #include <iostream>
 
 // --- times and identity -----------------------------------------------------
-
-bool WorldModel::setTimeLastSeeMessage(Time time) {
-  m_timeLastSeeMessage = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastSenseMessage(Time time) {
-  m_timeLastSenseMessage = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastCatch(Time time) {
-  m_timeLastCatch = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastTackle(Time time) {
-  m_timeLastTackle = time;
-  return true;
-}
-
-bool WorldModel::setTimeLastRefereeMessage(Time time) {
-  m_timeLastRefereeMessage = time;
-  return true;
-}
 
 Time WorldModel::getCurrentTime() const {
   return m_iPlayerNumber != 0 ? m_timeLastSenseMessage : m_timeLastSeeMessage;
@@ -48,32 +23,16 @@ int WorldModel::getTimeSinceLastTackle() const {
   return m_timeLastSenseMessage - m_timeLastTackle;
 }
 
-bool WorldModel::setPlayerNumber(int i) {
-  m_iPlayerNumber = i;
-  return true;
-}
-
-bool WorldModel::setSide(SideT side) {
-  m_sideSide = side;
-  return true;
-}
-
 bool WorldModel::setOurTeamName(const char* str) {
   std::snprintf(m_strTeamName, sizeof(m_strTeamName), "%s", str != nullptr ? str : "");
   m_inbox.access()->setOurTeamName(m_strTeamName);
   return true;
 }
 
-bool WorldModel::setOppTeamName(const char* str) {
-  std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s",
-                str != nullptr ? str : "");
-  return true;
-}
-
 bool WorldModel::setPlayMode(PlayModeT pm) {
-  m_playMode = pm;
-  const bool bOwnGoalKick = (pm == PM_GOAL_KICK_LEFT && m_sideSide == SIDE_LEFT) ||
-                            (pm == PM_GOAL_KICK_RIGHT && m_sideSide == SIDE_RIGHT);
+  m_playModeState.setPlayMode(pm);
+  const bool bOwnGoalKick = (pm == PM_GOAL_KICK_LEFT && getSide() == SIDE_LEFT) ||
+                            (pm == PM_GOAL_KICK_RIGHT && getSide() == SIDE_RIGHT);
   if (bOwnGoalKick) {
     m_timeLastCatch = m_timeLastSenseMessage;
     m_timeLastTackle = m_timeLastSenseMessage;
@@ -89,83 +48,15 @@ int WorldModel::subtractOneFromGoalDiff() {
   return --m_iGoalDiff;
 }
 
-bool WorldModel::setTimeCheckBall(Time time) {
-  m_talk.m_timeCheckBall = time;
-  return true;
-}
-
-bool WorldModel::setCheckBallStatus(BallStatusT bs) {
-  m_talk.m_bsCheckBall = bs;
-  return true;
-}
-
-bool WorldModel::setAgentObjectType(ObjectT o) {
-  return m_agent.setType(o);
-}
-
-HeteroPlayerSettings WorldModel::getInfoHeteroPlayer(int iIndex) const {
-  if (iIndex < 0 || iIndex >= MAX_HETERO_TYPES) return HeteroPlayerSettings();
-  return m_heteroPlayerTypes[iIndex];
-}
-
-bool WorldModel::isHeteroPlayerTypeKnown(int iIndex) const {
-  return iIndex >= 0 && iIndex < MAX_HETERO_TYPES && m_bHeteroPlayerKnown[iIndex];
-}
-
 bool WorldModel::updateSSToHeteroPlayerType(int iIndex) {
-  if (!isHeteroPlayerTypeKnown(iIndex) || m_serverSettings == nullptr) {
+  if (m_serverSettings == nullptr || !m_playerTypes.copyInto(iIndex, *m_serverSettings)) {
     std::cerr << "(WorldModel::updateSSToHeteroPlayerType) unknown player type " << iIndex << "\n";
     return false;
   }
-  const HeteroPlayerSettings& pt = m_heteroPlayerTypes[iIndex];
-  ServerSettings& ss = *m_serverSettings;
-  ss.setPlayerSpeedMax(pt.getPlayerSpeedMax());
-  ss.setStaminaIncMax(pt.getStaminaIncMax());
-  ss.setPlayerDecay(pt.getPlayerDecay());
-  ss.setInertiaMoment(pt.getInertiaMoment());
-  ss.setDashPowerRate(pt.getDashPowerRate());
-  ss.setPlayerSize(pt.getPlayerSize());
-  ss.setKickableMargin(pt.getKickableMargin());
-  ss.setKickRand(pt.getKickRand());
-  ss.setExtraStamina(pt.getExtraStamina());
-  ss.setEffortMax(pt.getEffortMax());
-  ss.setEffortMin(pt.getEffortMin());
   return true;
-}
-
-// --- commands -----------------------------------------------------------------
-
-bool WorldModel::setNrOfCommands(CommandT c, int n) {
-  return m_commands.setNrOfCommands(c, n);
-}
-
-int WorldModel::getNrOfCommands(CommandT c) const {
-  return m_commands.getNrOfCommands(c);
-}
-
-bool WorldModel::processQueuedCommands(SoccerCommand* commands, int iNr) {
-  return m_commands.processQueuedCommands(commands, iNr, getCurrentTime());
-}
-
-bool WorldModel::isQueuedActionPerformed() const {
-  return m_commands.isQueuedActionPerformed(m_timeLastSenseMessage);
-}
-
-const SoccerCommand& WorldModel::getQueuedCommand(CommandT c) const {
-  return m_commands.getQueuedCommand(c);
 }
 
 // --- penalties ------------------------------------------------------------------
-
-bool WorldModel::setPlayerForPenalty(int i) {
-  m_iPlayerForPenalty = i;
-  return true;
-}
-
-bool WorldModel::setSidePenalty(SideT side) {
-  m_sidePenalty = side;
-  return true;
-}
 
 bool WorldModel::setNextPlayerForPenalty() {
   if (--m_iPlayerForPenalty <= 0) m_iPlayerForPenalty = 11;
@@ -177,7 +68,7 @@ bool WorldModel::setNextPlayerForPenalty() {
 // not the penalty spot of a match.
 VecPosition WorldModel::getPenaltyPoint(SideT side) const {
   const double dX = FieldConstants::HALF_LENGTH - m_serverSettings->getPenDistX();
-  return side == m_sideSide ? VecPosition(-dX, 0.0) : VecPosition(dX, 0.0);
+  return side == getSide() ? VecPosition(-dX, 0.0) : VecPosition(dX, 0.0);
 }
 
 bool WorldModel::isObjectInPenaltyPoint(ObjectT o) const {
@@ -200,7 +91,7 @@ double WorldModel::getAgentViewFrequency(ViewAngleT va, ViewQualityT vq) const {
 
 VecPosition WorldModel::getGlobalPosition(ObjectT o) const {
   if (SoccerTypes::isFlag(o))
-    return SoccerTypes::getGlobalPositionFlag(o, m_sideSide, m_serverSettings->getGoalWidth());
+    return SoccerTypes::getGlobalPositionFlag(o, getSide(), m_serverSettings->getGoalWidth());
   const Object* obj = getObjectPtrFromType(o);
   if (obj == nullptr) return VecPosition(UnknownDoubleValue, UnknownDoubleValue);
   return obj->getGlobalPosition();
@@ -274,7 +165,7 @@ Time WorldModel::getTimeGlobalAngles(ObjectT o) const {
 
 double WorldModel::getGlobalAngle(ObjectT o) const {
   if (!SoccerTypes::isLine(o)) return UnknownAngleValue;
-  return SoccerTypes::getGlobalAngleLine(o, m_sideSide);
+  return SoccerTypes::getGlobalAngleLine(o, getSide());
 }
 
 double WorldModel::getConfidence(ObjectT o) const {
@@ -305,8 +196,4 @@ bool WorldModel::setIsKnownPlayer(ObjectT o, bool b) {
 bool WorldModel::setTimeLastSeen(ObjectT o, Time time) {
   Object* obj = getObjectPtrFromType(o);
   return obj != nullptr && obj->setTimeLastSeen(time);
-}
-
-bool WorldModel::getTeamGraphicOk(int iX, int iY) const {
-  return iX >= 0 && iX < 32 && iY >= 0 && iY < 8 && m_bTeamGraphicOk[iX][iY];
 }

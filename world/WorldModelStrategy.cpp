@@ -44,8 +44,9 @@ VecPosition penaltyPosition(const WorldModel& wm, int iSlot) {
   const int iNumber = iSlot == -1 ? wm.getPlayerNumber() : iSlot + 1;
   const bool bGoalie = wm.getFormations()->getPlayerType(iSlot) == PT_GOALKEEPER;
   const bool bKicker = wm.getPlayerForPenalty() == iNumber;
+  const PlayModeState& modes = wm.getPlayModeState();
 
-  if (wm.isPenaltyUs() && bKicker) {
+  if (modes.isPenaltyUs() && bKicker) {
     const VecPosition posSpot = wm.getPenaltyPoint(wm.getSidePenalty());
     const VecPosition posRunUp = posSpot - VecPosition(PENALTY_RUN_UP * s, 0.0);
     const VecPosition posAgent = wm.getAgentGlobalPosition();
@@ -54,9 +55,9 @@ VecPosition penaltyPosition(const WorldModel& wm, int iSlot) {
       return posSpot;
     return posRunUp;
   }
-  if (wm.isPenaltyUs() && bGoalie)
+  if (modes.isPenaltyUs() && bGoalie)
     return VecPosition(s * PENALTY_KEEPER_ASIDE_X, PENALTY_KEEPER_ASIDE_Y);
-  if (wm.isPenaltyThem() && bGoalie) return VecPosition(s * PENALTY_KEEPER_GOAL_X, 0.0);
+  if (modes.isPenaltyThem() && bGoalie) return VecPosition(s * PENALTY_KEEPER_GOAL_X, 0.0);
   return VecPosition(
       PENALTY_WAIT_RADIUS,
       VecPosition::normalizeAngle(s * (PENALTY_WAIT_STEP * iNumber + PENALTY_WAIT_OFFSET)), POLAR);
@@ -65,23 +66,26 @@ VecPosition penaltyPosition(const WorldModel& wm, int iSlot) {
 // How far forward the formation may go: behind the offside line and within
 // the bounds of the play mode.
 double strategicMaxX(const WorldModel& wm) {
+  const PlayModeState& modes = wm.getPlayModeState();
   double dMaxX = wm.getOffsideX() - STRATEGIC_OFFSIDE_MARGIN;
-  if (wm.isOffsideUs())
+  if (modes.isOffsideUs())
     dMaxX = std::min(dMaxX, wm.getBallPos().getX() - STRATEGIC_OFFSIDE_BALL_MARGIN);
-  if (wm.isGoalKickThem()) dMaxX = std::min(dMaxX, STRATEGIC_GOAL_KICK_THEM_X);
-  if (wm.isBeforeKickOff()) dMaxX = std::min(dMaxX, STRATEGIC_BEFORE_KICK_OFF_X);
+  if (modes.isGoalKickThem()) dMaxX = std::min(dMaxX, STRATEGIC_GOAL_KICK_THEM_X);
+  if (modes.isBeforeKickOff()) dMaxX = std::min(dMaxX, STRATEGIC_BEFORE_KICK_OFF_X);
   return dMaxX;
 }
 
 VecPosition strategicBallPos(const WorldModel& wm) {
+  const PlayModeState& modes = wm.getPlayModeState();
   VecPosition posBall = wm.getBallPos();
   const int iCatchWait = wm.getPlayerSettings()->getCyclesCatchWait();
-  if (wm.isGoalKickUs() || wm.getTimeSinceLastCatch() < iCatchWait + STRATEGIC_CATCH_EXTRA_CYCLES)
+  if (modes.isGoalKickUs() ||
+      wm.getTimeSinceLastCatch() < iCatchWait + STRATEGIC_CATCH_EXTRA_CYCLES)
     posBall.setX(STRATEGIC_BALL_OWN_GOAL_KICK_X);
   else if (wm.getConfidence(OBJECT_BALL) < wm.getPlayerSettings()->getBallConfThr())
     posBall.setVecPosition(0.0, 0.0);
-  else if (wm.isGoalKickThem() ||
-           (wm.isFreeKickThem() && posBall.getX() > FieldConstants::PENALTY_X))
+  else if (modes.isGoalKickThem() ||
+           (modes.isFreeKickThem() && posBall.getX() > FieldConstants::PENALTY_X))
     posBall.setX(STRATEGIC_BALL_THEIR_GOAL_KICK_X);
   return posBall;
 }
@@ -105,14 +109,14 @@ TBallHolder strategicHolder(const WorldModel& wm, VecPosition* posOpp) {
 } // namespace
 
 VecPosition WorldModel::getFormationPlace(int iPlayer) const {
-  if (isPenalty()) return penaltyPosition(*this, iPlayer);
+  if (m_playModeState.isPenalty()) return penaltyPosition(*this, iPlayer);
   return m_formations->getStrategicPosition(iPlayer, strategicBallPos(*this),
                                             getAgentGlobalPosition(), VecPosition(0.0, 0.0),
                                             strategicMaxX(*this), BH_NONE);
 }
 
 VecPosition WorldModel::getStrategicPosition(int iPlayer) const {
-  if (isPenalty()) return penaltyPosition(*this, iPlayer);
+  if (m_playModeState.isPenalty()) return penaltyPosition(*this, iPlayer);
   VecPosition posOpp;
   const TBallHolder holder = strategicHolder(*this, &posOpp);
   return m_formations->getStrategicPosition(iPlayer, strategicBallPos(*this),

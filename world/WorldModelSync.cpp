@@ -2,7 +2,7 @@
 // thread.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +17,7 @@ bool WorldModel::applySensoryInput() {
 
   // Step 1: identity and times, as the messages set them.
   m_iPlayerNumber = in->getPlayerNumber();
-  m_sideSide = in->getSide();
+  m_playModeState.setSide(in->getSide());
   m_agent.setType(in->getAgentObjectType());
   std::snprintf(m_strOpponentTeamName, sizeof(m_strOpponentTeamName), "%s", in->getOppTeamName());
   m_timeLastSenseMessage = in->getTimeLastSenseMessage();
@@ -33,10 +33,7 @@ bool WorldModel::applySensoryInput() {
     m_serverSettings->setValue(param.strName, param.strValue);
   }
   for (int i = 0; i < MAX_HETERO_TYPES; ++i)
-    if (in->isHeteroPlayerPending(i)) {
-      m_heteroPlayerTypes[i] = in->getHeteroPlayer(i);
-      m_bHeteroPlayerKnown[i] = true;
-    }
+    if (in->isHeteroPlayerPending(i)) m_playerTypes.store(i, in->getHeteroPlayer(i));
 
   // Step 3: the body sense and the command bookkeeping.
   if (bNewSense) applyAgentSense(in->getAgentSense());
@@ -65,13 +62,7 @@ bool WorldModel::applySensoryInput() {
     m_talk.m_timePlayerMsg = in->getTimePlayerMessage();
     m_talk.m_iMessageSender = in->getPlayerMessageSender();
   }
-  // The grid changes only with an acknowledgement, which is rare.
-  if (in->getTeamGraphicOkCount() != m_iTeamGraphicOkCount) {
-    for (int x = 0; x < 32; ++x)
-      for (int y = 0; y < 8; ++y)
-        m_bTeamGraphicOk[x][y] = in->getTeamGraphicOk(x, y);
-    m_iTeamGraphicOkCount = in->getTeamGraphicOkCount();
-  }
+  m_teamGraphic.takeOver(*in);
 
   in->clearApplied();
   return bNewSense;
@@ -109,7 +100,8 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
       subtractOneFromGoalDiff();
     break;
   case SenseEvent::SEE_GLOBAL:
-    processSeeGlobalInfo(ev.object, ev.time, ev.pos, ev.vel, ev.dBody, ev.dNeck);
+    VisualPerception::processSeeGlobalInfo(*this, ev.object, ev.time, ev.pos, ev.vel, ev.dBody,
+                                           ev.dNeck);
     break;
   case SenseEvent::CATCH:
     processCatchedBall(ev.refereeMessage, ev.time);
@@ -123,32 +115,9 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
   }
 }
 
-bool WorldModel::processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,
-                                      double dBodyAngle, double dNeckAngle) {
-  if (o == OBJECT_ILLEGAL) return false;
-  if (SoccerTypes::isKnownPlayer(o)) {
-    PlayerObject* player = static_cast<PlayerObject*>(getObjectPtrFromType(o));
-    if (player == nullptr) return false;
-    player->setTimeLastSeen(time);
-    player->setGlobalPosition(pos, time);
-    player->setGlobalVelocity(vel, time);
-    player->setGlobalBodyAngle(dBodyAngle, time);
-    player->setGlobalNeckAngle(VecPosition::normalizeAngle(dBodyAngle + dNeckAngle), time);
-    player->setIsKnownPlayer(true);
-    return true;
-  }
-  if (o == OBJECT_BALL) {
-    m_ball.setTimeLastSeen(time);
-    m_ball.setGlobalPosition(pos, time);
-    m_ball.setGlobalVelocity(vel, time);
-    return true;
-  }
-  return false;
-}
-
 bool WorldModel::processCatchedBall(RefereeMessageT rm, Time time) {
-  if ((rm == REFC_GOALIE_CATCH_BALL_LEFT && m_sideSide == SIDE_LEFT) ||
-      (rm == REFC_GOALIE_CATCH_BALL_RIGHT && m_sideSide == SIDE_RIGHT))
+  if ((rm == REFC_GOALIE_CATCH_BALL_LEFT && getSide() == SIDE_LEFT) ||
+      (rm == REFC_GOALIE_CATCH_BALL_RIGHT && getSide() == SIDE_RIGHT))
     m_timeLastCatch = time;
   m_ball.setGlobalVelocity(VecPosition(0.0, 0.0), getCurrentTime());
   return true;

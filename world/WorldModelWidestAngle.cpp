@@ -2,7 +2,7 @@
 // clearing the ball.
 #include "world/WorldModel.h"
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "world/FieldConstants.h"
 
 #include <algorithm>

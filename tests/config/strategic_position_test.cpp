@@ -1,7 +1,7 @@
 #include "ConfigTestFiles.h"
 #include "FormationBlock.h"
+#include "base/Unknown.h"
 #include "config/Formations.h"
-#include "soccer/Unknown.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

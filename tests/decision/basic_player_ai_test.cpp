@@ -1,9 +1,10 @@
 #include "AIFixture.h"
 #include "config/ConfigTestFiles.h"
 #include "config/ServerSettings.h"
-#include "geometry/Line.h"
 #include "decision/RatingFeatures.h"
+#include "geometry/Line.h"
 #include "soccer/SoccerTypes.h"
+#include "support/WorldModelProbe.h"
 #include "world/TeamTalk.h"
 
 #include <algorithm>
@@ -231,7 +232,8 @@ TEST_F(RatingTest, AShotRatesByTheGoalkeepersDistanceFromItsLine) {
   placeKicker(VecPosition(40, 0));
   place(OBJECT_OPPONENT_1, VecPosition(51, 4));
   BasicPlayerAI& r = build();
-  ASSERT_EQ(wm.getOppGoalieType(), OBJECT_OPPONENT_1) << "the deepest opponent keeps goal";
+  ASSERT_EQ(WorldModelProbe(wm).getOppGoalieType(), OBJECT_OPPONENT_1)
+      << "the deepest opponent keeps goal";
   double dRating = 0;
   EXPECT_TRUE(r.isShotOk(VecPosition(52.5, -6), &dRating));
   EXPECT_FALSE(r.isShotOk(VecPosition(52.5, 4), &dRating));

@@ -1,5 +1,6 @@
 #include "decision/DecisionFixture.h"
 #include "skills/SkillCommands.h"
+#include "support/WorldModelProbe.h"
 #include "world/BallObject.h"
 
 #include <gtest/gtest.h>
@@ -230,8 +231,8 @@ TEST(Dispatcher, DefendsTheGoalOnItsGuardPointFacingTheBall) {
 struct PenaltyKicker : DecisionFixture {
   PenaltyKicker() : DecisionFixture(10) {
     setPlayMode(PM_PENALTY_READY_LEFT);
-    wm.setSidePenalty(SIDE_RIGHT);
-    wm.setPlayerForPenalty(10);
+    WorldModelProbe(wm).setSidePenalty(SIDE_RIGHT);
+    WorldModelProbe(wm).setPlayerForPenalty(10);
     placeAgent(VecPosition(41, 0));
   }
 };
@@ -302,7 +303,7 @@ TEST(Dispatcher, TurnsToTheCentreBeforeKickOff) {
 TEST(Dispatcher, ShootOutInterceptionLooksWithTheNarrowViewAllowedAndNoNeckScan) {
   DecisionFixture f(7);
   f.setPlayMode(PM_PENALTY_TAKEN_LEFT);
-  f.wm.setSidePenalty(SIDE_RIGHT);
+  WorldModelProbe(f.wm).setSidePenalty(SIDE_RIGHT);
   f.placeAgent(VecPosition(40, 0));
   f.place(OBJECT_BALL, VecPosition(42, 1));
   f.player.performAction(ACT_INTERCEPT);

@@ -1,4 +1,5 @@
 #include "decision/DecisionFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -71,21 +72,21 @@ const FieldCase kFieldCases[] = {
      ACT_TURN_BODY_TO_CENTER},
     {"shoot-out, our turn and the agent kicks", 7, PM_PENALTY_READY_LEFT,
      [](DecisionFixture& f) {
-       f.wm.setSidePenalty(SIDE_RIGHT);
-       f.wm.setPlayerForPenalty(7);
+       WorldModelProbe(f.wm).setSidePenalty(SIDE_RIGHT);
+       WorldModelProbe(f.wm).setPlayerForPenalty(7);
      },
      ACT_KICK_PENALTY},
     {"shoot-out, our turn but another kicks, in place: face the ball", 7, PM_PENALTY_READY_LEFT,
      [](DecisionFixture& f) {
-       f.wm.setSidePenalty(SIDE_RIGHT);
-       f.wm.setPlayerForPenalty(8);
+       WorldModelProbe(f.wm).setSidePenalty(SIDE_RIGHT);
+       WorldModelProbe(f.wm).setPlayerForPenalty(8);
        besideStrategicPosition(f, 0.4);
      },
      ACT_TURN_BODY_TO_BALL},
     {"shoot-out, their turn, away from the place: go there", 7, PM_PENALTY_READY_RIGHT,
      [](DecisionFixture& f) {
-       f.wm.setSidePenalty(SIDE_RIGHT);
-       f.wm.setPlayerForPenalty(7);
+       WorldModelProbe(f.wm).setSidePenalty(SIDE_RIGHT);
+       WorldModelProbe(f.wm).setPlayerForPenalty(7);
        besideStrategicPosition(f, 0.6);
      },
      ACT_MOVE_TO_STRATEGIC_POSITION},
@@ -245,7 +246,7 @@ TEST(FieldMode, FormationFollowsThePlayMode) {
 TEST(FieldMode, ShootOutForcesTheNarrowViewFirst) {
   DecisionFixture f(7);
   f.setPlayMode(PM_PENALTY_SETUP_LEFT);
-  f.wm.setSidePenalty(SIDE_RIGHT);
+  WorldModelProbe(f.wm).setSidePenalty(SIDE_RIGHT);
   f.setView(VA_WIDE, VQ_HIGH);
   f.player.determinePlayerActionMode();
   ASSERT_EQ(f.queue.count(CMD_CHANGEVIEW), 1);

@@ -1,5 +1,6 @@
 #include "decision/DecisionFixture.h"
 #include "skills/SkillCommands.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST_P(GoalieModeTest, FirstRuleThatAppliesWins) {
   const GoalieCase& c = GetParam();
   DecisionFixture f(1);
   f.setPlayMode(c.pm);
-  f.wm.setSidePenalty(SIDE_LEFT);
+  WorldModelProbe(f.wm).setSidePenalty(SIDE_LEFT);
   c.setup(f);
   EXPECT_EQ(f.player.determineGoalieActionMode(), c.expected) << c.name;
 }
@@ -51,9 +52,9 @@ const GoalieCase kGoalieCases[] = {
     {"our penalty set-up, away from the place: go there", PM_PENALTY_SETUP_LEFT,
      [](DecisionFixture& f) { besideStrategicPosition(f, 3.0); }, ACT_MOVE_TO_STRATEGIC_POSITION},
     {"our penalty and the goalkeeper kicks", PM_PENALTY_READY_LEFT,
-     [](DecisionFixture& f) { f.wm.setPlayerForPenalty(1); }, ACT_KICK_PENALTY},
+     [](DecisionFixture& f) { WorldModelProbe(f.wm).setPlayerForPenalty(1); }, ACT_KICK_PENALTY},
     {"our penalty, another kicks: nothing to do", PM_PENALTY_READY_LEFT,
-     [](DecisionFixture& f) { f.wm.setPlayerForPenalty(9); }, ACT_ILLEGAL},
+     [](DecisionFixture& f) { WorldModelProbe(f.wm).setPlayerForPenalty(9); }, ACT_ILLEGAL},
     {"their penalty, getting ready: face the ball", PM_PENALTY_READY_RIGHT, [](DecisionFixture&) {},
      ACT_TURN_BODY_TO_BALL},
     {"their penalty taken: go for the ball", PM_PENALTY_TAKEN_RIGHT, [](DecisionFixture&) {},
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, GoalieModeTest, testing::ValuesIn(kGoalieCases))
 struct HoldingGoalie : DecisionFixture {
   explicit HoldingGoalie(int iSinceCatch, PlayModeT pm = PM_FREE_KICK_LEFT) : DecisionFixture(1) {
     setPlayMode(pm);
-    wm.setTimeLastCatch(wm.getCurrentTime() - iSinceCatch);
+    WorldModelProbe(wm).setTimeLastCatch(wm.getCurrentTime() - iSinceCatch);
     placeAgent(VecPosition(-47, -4), 0.0);
     place(OBJECT_BALL, VecPosition(-46.5, -4));
   }

@@ -3,6 +3,7 @@
 #include "neuro/MLP.h"
 #include "neuro/Vectors.h"
 #include "soccer/SoccerTypes.h"
+#include "support/WorldModelProbe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,7 +119,7 @@ TEST_F(ShippedNetworks, RateHandMadeScenesTheRightWay) {
     placeKicker(s.kicker);
     place(OBJECT_OPPONENT_1, s.goalie);
     BasicPlayerAI& r = build();
-    ASSERT_EQ(wm.getOppGoalieType(), OBJECT_OPPONENT_1);
+    ASSERT_EQ(WorldModelProbe(wm).getOppGoalieType(), OBJECT_OPPONENT_1);
     double dRating = -1;
     EXPECT_EQ(r.isShotOk(s.shot, &dRating), s.bGood);
     if (s.bGood)

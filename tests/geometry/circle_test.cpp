@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/Unknown.h"
 #include "geometry/Angles.h"
 #include "geometry/Circle.h"
-#include "soccer/Unknown.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/Unknown.h"
 #include "geometry/Geometry.h"
-#include "soccer/Unknown.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #ifndef TESTS_SKILLS_PITCH_RIG_H
 #define TESTS_SKILLS_PITCH_RIG_H
 
-#include "frame/SenseHandler.h"
 #include "pitch/CommandParser.h"
 #include "pitch/Outbox.h"
 #include "pitch/PitchOptions.h"
 #include "pitch/PlayMode.h"
 #include "pitch/Simulation.h"
 #include "pitch/Stamina.h"
+#include "runtime/SenseHandler.h"
 #include "skills/BasicPlayer.h"
 #include "support/ConnectedRig.h"
 

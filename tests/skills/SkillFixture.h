@@ -1,8 +1,9 @@
 #ifndef TESTS_SKILLS_SKILL_FIXTURE_H
 #define TESTS_SKILLS_SKILL_FIXTURE_H
 
-#include "frame/Logger.h"
+#include "base/Logger.h"
 #include "skills/BasicPlayer.h"
+#include "support/WorldModelProbe.h"
 #include "world/WorldFixture.h"
 
 #include <initializer_list>
@@ -53,7 +54,7 @@ struct SkillFixture : WorldFixture {
   }
   // Whether a visual message arrived in the current cycle.
   void setSeeNow(bool bSee) {
-    wm.setTimeLastSeeMessage(bSee ? wm.getCurrentTime() : wm.getCurrentTime() - 1);
+    WorldModelProbe(wm).setTimeLastSeeMessage(bSee ? wm.getCurrentTime() : wm.getCurrentTime() - 1);
   }
   // Moves the clock on by `iCycles` (a body sense of that cycle).
   void advance(int iCycles) {

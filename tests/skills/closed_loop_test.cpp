@@ -4,7 +4,7 @@
 // it measures and records them as test properties.
 #include "PitchRig.h"
 
-#include "decision/VisualSystem.h"
+#include "skills/VisualSystem.h"
 
 #include <gtest/gtest.h>
 

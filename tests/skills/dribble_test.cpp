@@ -71,7 +71,7 @@ TEST(Dribble, RunsAfterTheBallInsteadOfATinyKick) {
   SkillFixture f;
   f.placeAgent({0, 0}, 0);
   // 3.5 m more to the point 4 m ahead, arriving with 0.5: about 0.66 now.
-  const double dSpeed = f.wm.getKickSpeedToTravel(3.5, 0.5);
+  const double dSpeed = f.wm.getKickModel().getKickSpeedToTravel(3.5, 0.5);
   f.place(OBJECT_BALL, {0.5, 0}, 0, {dSpeed, 0});
   ASSERT_LT(f.skills.kickTo({4, 0}, 0.5).m_dPower, 7.0);
   LogCapture log({560});

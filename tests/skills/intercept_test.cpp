@@ -80,7 +80,8 @@ TEST(InterceptClose, ADashAlongTheBodyToTheNearCrossingKeepsItsFractionalPower) 
   f.place(OBJECT_BALL, {1.4, 0});
   const double dRadius = 0.3 + 0.085 + 0.7 / 6.0;
   const VecPosition posNear(1.4 - dRadius, 0);
-  const double dPower = f.wm.getPowerForDash(posNear, 0.0, VecPosition(0.5, 0), 1.0);
+  const double dPower =
+      f.wm.getMotionModel().getPowerForDash(posNear, 0.0, VecPosition(0.5, 0), 1.0);
   ASSERT_NEAR(dPower, (1.4 - dRadius - 0.5) / 0.006, 1e-9);
   ASSERT_NE(dPower, std::trunc(dPower));
   const SoccerCommand com = f.skills.interceptClose();

@@ -26,7 +26,7 @@ VecPosition velocityAfter(SkillFixture& f, const SoccerCommand& com) {
 // The velocity kickTo asks of the ball for the target and end speed.
 VecPosition wantedVelocity(SkillFixture& f, VecPosition posTarget, double dEndSpeed) {
   const VecPosition posTraj = posTarget - f.wm.getBallPos();
-  return VecPosition(f.wm.getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
+  return VecPosition(f.wm.getKickModel().getKickSpeedToTravel(posTraj.getMagnitude(), dEndSpeed),
                      posTraj.getDirection(), POLAR);
 }
 

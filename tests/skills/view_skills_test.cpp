@@ -2,8 +2,8 @@
 // ball, the neck control as a skill, and talking.
 #include "SkillFixture.h"
 
-#include "decision/VisualSystem.h"
-#include "frame/ActHandler.h"
+#include "runtime/ActHandler.h"
+#include "skills/VisualSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "base/Unknown.h"
 #include "soccer/SoccerTypes.h"
-#include "soccer/Unknown.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #ifndef TESTS_SUPPORT_CONNECTED_RIG_H
 #define TESTS_SUPPORT_CONNECTED_RIG_H
 
-#include "frame/ActHandler.h"
-#include "frame/Connection.h"
+#include "runtime/ActHandler.h"
+#include "runtime/Connection.h"
 #include "support/PlayerRig.h"
 #include "support/UdpPeer.h"
 

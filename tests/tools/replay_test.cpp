@@ -1,4 +1,5 @@
 #include "support/TracePath.h"
+#include "support/WorldModelProbe.h"
 #include "tools/replay/CommandText.h"
 #include "tools/replay/ReplayRunner.h"
 
@@ -51,8 +52,8 @@ TEST(Replay, PrintsAStateLineForEveryWakeUp) {
   EXPECT_EQ(std::count(line.begin(), line.end(), ','), 12);
   // The commands went to the world model as the sender records them.
   runner.getWorldModel().applySensoryInput();
-  EXPECT_EQ(runner.getWorldModel().getQueuedCommand(CMD_DASH).m_time, Time(4, 0));
-  EXPECT_EQ(runner.getWorldModel().getQueuedCommand(CMD_TURNNECK).m_dAngle, 10);
+  EXPECT_EQ(WorldModelProbe(runner.getWorldModel()).getQueuedCommand(CMD_DASH).m_time, Time(4, 0));
+  EXPECT_EQ(WorldModelProbe(runner.getWorldModel()).getQueuedCommand(CMD_TURNNECK).m_dAngle, 10);
 }
 
 TEST(Replay, TeamNameComesFromTheRecordingsOwnRegistration) {

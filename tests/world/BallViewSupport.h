@@ -7,7 +7,7 @@
 #include "pitch/AngleMath.h"
 #include "pitch/VisualSensor.h"
 #include "world/BallFilter.h"
-#include "world/WorldModel.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 
@@ -42,14 +42,14 @@ inline BallFilter::Sighting sightingOf(const BallReport& r, VecPosition posAgent
   s.posAgent = posAgent;
   s.angNeck = angNeck;
   s.velAgent = velAgent;
-  WorldModel::getMinMaxDistQuantizeValue(r.dDist, &s.dMinDist, &s.dMaxDist, 0.1, 0.1);
+  InverseQuantize::getMinMaxDistQuantizeValue(r.dDist, &s.dMinDist, &s.dMaxDist, 0.1, 0.1);
   s.dMinDir = r.dDir - 0.5;
   s.dMaxDir = r.dDir + 0.5;
   s.bChange = bChange;
   if (bChange) {
-    WorldModel::getMinMaxDistChange(r.dDistChange, r.dDist, &s.dMinDistChange, &s.dMaxDistChange,
-                                    0.02, 0.1, 0.1);
-    WorldModel::getMinMaxDirChange(r.dDirChange, &s.dMinDirChange, &s.dMaxDirChange, 0.1);
+    InverseQuantize::getMinMaxDistChange(r.dDistChange, r.dDist, &s.dMinDistChange,
+                                         &s.dMaxDistChange, 0.02, 0.1, 0.1);
+    InverseQuantize::getMinMaxDirChange(r.dDirChange, &s.dMinDirChange, &s.dMaxDirChange, 0.1);
   }
   s.dPosTolerance = 0.05;
   s.dDirTolerance = 0.15;

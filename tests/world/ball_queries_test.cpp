@@ -1,6 +1,7 @@
 // Who can feel, kick, tackle, catch or control the ball, and whether it
 // rolls into the own goal; on either side of the field.
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(BallReach, FeelableAndKickableByPerceivedDistance) {
     for (const Case& c : cases) {
       auto f = makeModel(side, VecPosition(-10, 5), 120.0);
       placeBall(*f, VecPosition(-10, 5) + VecPosition(c.dDist, -60.0, POLAR));
-      EXPECT_EQ(f->wm.isBallFeelable(), c.bFeelable) << c.dDist;
+      EXPECT_EQ(WorldModelProbe(f->wm).isBallFeelable(), c.bFeelable) << c.dDist;
       EXPECT_EQ(f->wm.isBallKickable(), c.bKickable) << c.dDist;
     }
 }
@@ -70,7 +71,7 @@ TEST(BallReach, KickableByTeammatesOrOpponents) {
       auto f = makeModel(side, VecPosition(-20, 0));
       placeBall(*f, VecPosition(10, 0));
       f->place(c.o, c.pos, c.age);
-      EXPECT_EQ(f->wm.isBallKickableByTeammates(), c.bTeammates) << c.name;
+      EXPECT_EQ(WorldModelProbe(f->wm).isBallKickableByTeammates(), c.bTeammates) << c.name;
       EXPECT_EQ(f->wm.isBallKickableByOpponents(), c.bOpponents) << c.name;
     }
 }
@@ -132,7 +133,7 @@ TEST(Tackle, TheAreaTurnsWithTheBody) {
         auto f = makeModel(side, posAgent, angBody);
         VecPosition posBall = c.posInBody;
         placeBall(*f, posBall.relativeToGlobal(posAgent, angBody));
-        EXPECT_EQ(f->wm.isBallTackable(), c.bTackable)
+        EXPECT_EQ(WorldModelProbe(f->wm).isBallTackable(), c.bTackable)
             << "body " << angBody << " ball " << c.posInBody;
       }
 }
@@ -155,7 +156,7 @@ TEST(Tackle, NotTheBoxSpannedByTwoCorners) {
   for (const Case& c : cases) {
     auto f = makeModel(SIDE_LEFT, VecPosition(0, 0), 45.0);
     placeBall(*f, c.posBall);
-    EXPECT_EQ(f->wm.isBallTackable(), c.bTackable) << c.name;
+    EXPECT_EQ(WorldModelProbe(f->wm).isBallTackable(), c.bTackable) << c.name;
   }
 }
 
@@ -163,10 +164,10 @@ TEST(Tackle, NotBeforeTheTackleCyclesHavePassed) {
   auto f = makeModel(SIDE_LEFT);
   placeBall(*f, VecPosition(1, 0));
   const int iTackleCycles = f->ss.getTackleCycles();
-  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - iTackleCycles);
-  EXPECT_FALSE(f->wm.isBallTackable());
-  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - (iTackleCycles + 1));
-  EXPECT_TRUE(f->wm.isBallTackable());
+  WorldModelProbe(f->wm).setTimeLastTackle(f->wm.getCurrentTime() - iTackleCycles);
+  EXPECT_FALSE(WorldModelProbe(f->wm).isBallTackable());
+  WorldModelProbe(f->wm).setTimeLastTackle(f->wm.getCurrentTime() - (iTackleCycles + 1));
+  EXPECT_TRUE(WorldModelProbe(f->wm).isBallTackable());
 }
 
 // The server's chance of a tackle taking the ball: 1 - (x / reach)^6 -
@@ -196,7 +197,7 @@ TEST(Tackle, TheChanceFallsOffTowardsTheEdgeOfReach) {
     }
   auto f = makeModel(SIDE_LEFT);
   placeBall(*f, VecPosition(1, 0));
-  f->wm.setTimeLastTackle(f->wm.getCurrentTime() - f->ss.getTackleCycles());
+  WorldModelProbe(f->wm).setTimeLastTackle(f->wm.getCurrentTime() - f->ss.getTackleCycles());
   EXPECT_EQ(f->wm.getTackleSuccessProbability(), 0.0);
 }
 
@@ -221,7 +222,7 @@ TEST(Catch, InTheOwnPenaltyAreaWithinReachAfterTheBan) {
       auto f = makeModel(side, c.posBall.getX() < -36 ? VecPosition(-44, 0) : VecPosition(-35, 1));
       placeBall(*f, c.posBall);
       if (c.iCyclesSinceCatch >= 0)
-        f->wm.setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
+        WorldModelProbe(f->wm).setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
       EXPECT_EQ(f->wm.isBallCatchable(), c.bCatchable) << c.name;
       EXPECT_EQ(f->wm.isBallInOwnPenaltyArea(), c.posBall.getX() < -36) << c.name;
     }
@@ -257,7 +258,8 @@ TEST(HeadingToGoal, CrossesTheGoalNearTheGoalSoon) {
     for (const Case& c : cases) {
       auto f = makeModel(side, VecPosition(-20, 0));
       placeBall(*f, c.pos, c.age, c.vel);
-      EXPECT_EQ(f->wm.isBallHeadingToGoal(), c.bHeading) << c.name << " side " << side;
+      EXPECT_EQ(WorldModelProbe(f->wm).isBallHeadingToGoal(), c.bHeading)
+          << c.name << " side " << side;
     }
 }
 

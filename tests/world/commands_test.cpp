@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 #include "world/CommandRecord.h"
 
 #include <gtest/gtest.h>
@@ -79,16 +80,16 @@ TEST(WorldModelCommands, SenderRecordsReachTheModel) {
     in->setTimeLastSenseMessage(Time(51, 0));
   }
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getQueuedCommand(CMD_DASH).m_time, Time(50, 0));
-  EXPECT_FALSE(f.wm.isQueuedActionPerformed()); // the counter did not move
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_DASH).m_time, Time(50, 0));
+  EXPECT_FALSE(WorldModelProbe(f.wm).isQueuedActionPerformed()); // the counter did not move
   {
     SenseInbox::Access in = f.wm.getInbox().access();
     in->getCommands().setNrOfCommands(CMD_DASH, 1);
     EXPECT_TRUE(in->isQueuedActionPerformed());
   }
   f.wm.applySensoryInput();
-  EXPECT_TRUE(f.wm.isQueuedActionPerformed());
-  EXPECT_EQ(f.wm.getNrOfCommands(CMD_DASH), 1);
+  EXPECT_TRUE(WorldModelProbe(f.wm).isQueuedActionPerformed());
+  EXPECT_EQ(WorldModelProbe(f.wm).getNrOfCommands(CMD_DASH), 1);
 }
 
 } // namespace

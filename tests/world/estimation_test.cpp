@@ -1,5 +1,6 @@
 #include "BallViewSupport.h"
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(BallEstimation, ChangeInformationIsSmoothedOnlyWithinTheNoise) {
     setBallEstimate(f, VecPosition(9, 0), VecPosition(1.0, 0), Time(99, 0));
     seeBall(f, 10.0, 0.0, true, c.dDistChange, 0.0);
     VecPosition pos, vel;
-    f.wm.calculateStateBall(&pos, &vel);
+    WorldModelProbe(f.wm).calculateStateBall(&pos, &vel);
     EXPECT_NEAR(pos.getX(), 10.0, 1e-9) << c.name;
     EXPECT_NEAR(vel.getX(), c.expectedVx, 1e-9) << c.name;
   }
@@ -71,15 +72,15 @@ TEST(BallEstimation, FeltBallTakesItsVelocityFromTwoPositions) {
     if (c.bCollision) {
       // A collision test at the body sense: the ball touches the standing agent.
       f.placeAgent(VecPosition(2.2, 0));
-      f.wm.updateAgentAndBallAfterSense();
+      WorldModelProbe(f.wm).updateAgentAndBallAfterSense();
       f.placeAgent(VecPosition(0, 0));
       setBallEstimate(f, VecPosition(2.0, 0), VecPosition(0.3, 0), Time(99, 0));
       agent->setPositionDifference(VecPosition(0.1, 0));
-      ASSERT_TRUE(f.wm.wasCollision());
+      ASSERT_TRUE(WorldModelProbe(f.wm).wasCollision());
     }
     seeBall(f, 2.5, 0.0); // within the visible distance, no changes
     VecPosition pos, vel;
-    f.wm.calculateStateBall(&pos, &vel);
+    WorldModelProbe(f.wm).calculateStateBall(&pos, &vel);
     const VecPosition expected =
         c.bFromPositions ? VecPosition(0.4 * 0.94, 0) : VecPosition(0.3, 0);
     EXPECT_NEAR(vel.getX(), expected.getX(), 1e-9) << c.name;
@@ -110,7 +111,7 @@ TEST(BallEstimation, DeadBallsLieWhereTheRulesPutThem) {
     setBallEstimate(f, VecPosition(0, 0), VecPosition(0.5, 0.5), Time(99, 0));
     seeBall(f, 3.5, c.dDir);
     VecPosition pos, vel;
-    f.wm.calculateStateBall(&pos, &vel);
+    WorldModelProbe(f.wm).calculateStateBall(&pos, &vel);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-9) << c.name;
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-9) << c.name;
     EXPECT_NEAR(vel.getMagnitude(), 0.0, 1e-12) << c.name;
@@ -126,14 +127,14 @@ TEST(BallEstimation, AnOpponentHoldingTheBallStopsIt) {
   setBallEstimate(f, VecPosition(9, 0), VecPosition(1.0, 0), Time(99, 0));
   seeBall(f, 10.0, 0.0, true, 1.0, 0.0);
   VecPosition pos, vel;
-  f.wm.calculateStateBall(&pos, &vel);
+  WorldModelProbe(f.wm).calculateStateBall(&pos, &vel);
   EXPECT_EQ(vel.getMagnitude(), 0.0);
   // Too fast a measurement is cut to the ball's top speed.
   WorldFixture g;
   g.setPlayMode(PM_PLAY_ON);
   g.placeAgent(VecPosition(0, 0));
   seeBall(g, 10.0, 0.0, true, 5.0, 0.0);
-  g.wm.calculateStateBall(&pos, &vel);
+  WorldModelProbe(g.wm).calculateStateBall(&pos, &vel);
   EXPECT_NEAR(vel.getMagnitude(), g.ss.getBallSpeedMax(), 1e-9);
 }
 
@@ -142,13 +143,13 @@ TEST(BallEstimation, AKickOutOfReachOnlyMovesTheBallOn) {
   f.placeAgent(VecPosition(0, 0));
   setBallEstimate(f, VecPosition(3, 0), VecPosition(1, 0), Time(100, 0));
   f.updateRelative();
-  f.wm.updateBallAfterKick(100, 0);
+  WorldModelProbe(f.wm).updateBallAfterKick(100, 0);
   EXPECT_NEAR(f.wm.getBallPos().getX(), 4.0, 1e-9);
   EXPECT_NEAR(f.wm.getBallVelocity().getX(), 0.94, 1e-9);
   // Within reach the kick accelerates it along the body.
   setBallEstimate(f, VecPosition(0.5, 0), VecPosition(0, 0), Time(100, 0));
   f.updateRelative();
-  f.wm.updateBallAfterKick(50, 90);
+  WorldModelProbe(f.wm).updateBallAfterKick(50, 90);
   const double dAccel = f.wm.getActualKickPowerRate() * 50;
   EXPECT_NEAR(f.wm.getBallPos().getY(), dAccel, 1e-9);
   EXPECT_NEAR(f.wm.getBallVelocity().getY(), dAccel * 0.94, 1e-9);
@@ -161,12 +162,12 @@ TEST(BallEstimation, AKickOutOfReachOnlyMovesTheBallOn) {
 VecPosition seeRestingBallFrom(WorldFixture& f, VecPosition posBall, VecPosition posAgent) {
   f.wm.getInbox().access()->setTimeLastSenseMessage(f.wm.getCurrentTime() + 1);
   f.wm.applySensoryInput();
-  f.wm.updateAgentAndBallAfterSense();
+  WorldModelProbe(f.wm).updateAgentAndBallAfterSense();
   const double angNeck = (posBall - posAgent).getDirection() - 10.0;
   f.placeAgent(posAgent, angNeck);
   const BallReport r = reportBall(posBall, VecPosition(0, 0), posAgent, angNeck, VecPosition(0, 0));
   seeBall(f, r.dDist, r.dDir, true, r.dDistChange, r.dDirChange);
-  f.wm.updateDynamicObjectAfterSee(OBJECT_BALL);
+  WorldModelProbe(f.wm).updateDynamicObjectAfterSee(OBJECT_BALL);
   return positionOf(r, posAgent, angNeck);
 }
 
@@ -185,7 +186,7 @@ TEST(BallEstimation, ConsecutiveSightingsPinTheBallDown) {
     dSumSingle += posSingle.getDistanceTo(posBall);
   }
   const double dMeanSingle = dSumSingle / iCycles;
-  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_GT(WorldModelProbe(f.wm).getBallFilter().getNrAgreeing(), 0);
   EXPECT_LT(f.wm.getBallPos().getDistanceTo(posBall), 0.6 * dMeanSingle);
   EXPECT_LT(f.wm.getBallVelocity().getMagnitude(), 0.05);
 }
@@ -201,12 +202,12 @@ TEST(BallEstimation, TheBallFilterFollowsTheAgentsOwnKick) {
   f.wm.applySensoryInput();
   f.placeAgent(VecPosition(0, 0), 0.0);
   const VecPosition accel(f.wm.getActualKickPowerRate() * 80.0, 0.0);
-  f.wm.updateBallAfterKick(80.0, 0.0);
+  WorldModelProbe(f.wm).updateBallAfterKick(80.0, 0.0);
   posBall += accel;
   const BallReport r = reportBall(posBall, accel * 0.94, VecPosition(0, 0), 0.0, VecPosition(0, 0));
   seeBall(f, r.dDist, r.dDir, true, r.dDistChange, r.dDirChange);
-  f.wm.updateDynamicObjectAfterSee(OBJECT_BALL);
-  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  WorldModelProbe(f.wm).updateDynamicObjectAfterSee(OBJECT_BALL);
+  EXPECT_GT(WorldModelProbe(f.wm).getBallFilter().getNrAgreeing(), 0);
   EXPECT_LT(f.wm.getBallVelocity().getDistanceTo(accel * 0.94), 0.2);
 }
 
@@ -219,9 +220,9 @@ TEST(BallEstimation, WithinTheVisibleDistanceTheSightingAloneStands) {
   VecPosition posSingle;
   for (int t = 0; t < 4; ++t)
     posSingle = seeRestingBallFrom(f, posBall, VecPosition(0, 0));
-  EXPECT_GT(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_GT(WorldModelProbe(f.wm).getBallFilter().getNrAgreeing(), 0);
   EXPECT_LT(f.wm.getBallPos().getDistanceTo(posSingle), 1e-9);
-  EXPECT_GT(f.wm.getBallFilter().getPosition().getDistanceTo(posSingle), 1e-6);
+  EXPECT_GT(WorldModelProbe(f.wm).getBallFilter().getPosition().getDistanceTo(posSingle), 1e-6);
 }
 
 TEST(BallEstimation, ACollisionStartsTheBallFilterOver) {
@@ -230,12 +231,12 @@ TEST(BallEstimation, ACollisionStartsTheBallFilterOver) {
   const VecPosition posBall(6, 2);
   for (int t = 0; t < 5; ++t)
     seeRestingBallFrom(f, posBall, VecPosition(-3 + 0.5 * t, 0));
-  ASSERT_TRUE(f.wm.getBallFilter().isValid());
-  f.wm.updateBallForCollision(f.wm.getAgentGlobalPosition());
-  EXPECT_FALSE(f.wm.getBallFilter().isValid());
+  ASSERT_TRUE(WorldModelProbe(f.wm).getBallFilter().isValid());
+  WorldModelProbe(f.wm).updateBallForCollision(f.wm.getAgentGlobalPosition());
+  EXPECT_FALSE(WorldModelProbe(f.wm).getBallFilter().isValid());
   // The next sighting alone decides.
   const VecPosition posSingle = seeRestingBallFrom(f, posBall, VecPosition(0, 0));
-  EXPECT_EQ(f.wm.getBallFilter().getNrAgreeing(), 0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getBallFilter().getNrAgreeing(), 0);
   EXPECT_LT(f.wm.getBallPos().getDistanceTo(posSingle), 1e-9);
 }
 
@@ -244,7 +245,7 @@ TEST(BallEstimation, BeforeTheKickOffTheBallFilterStaysOff) {
   f.setPlayMode(PM_BEFORE_KICK_OFF);
   seeRestingBallFrom(f, VecPosition(0, 0), VecPosition(-10, 3));
   seeRestingBallFrom(f, VecPosition(0, 0), VecPosition(-9, 3));
-  EXPECT_FALSE(f.wm.getBallFilter().isValid());
+  EXPECT_FALSE(WorldModelProbe(f.wm).getBallFilter().isValid());
   EXPECT_EQ(f.wm.getBallPos(), VecPosition(0, 0));
 }
 
@@ -270,7 +271,7 @@ TEST(PlayerMapping, AnUnnumberedOpponentTakesTheNearestRecordItMayBe) {
   EXPECT_FALSE(f.wm.isKnownPlayer(OBJECT_OPPONENT_6));
   EXPECT_NEAR(f.wm.getRelativeDistance(OBJECT_OPPONENT_6), 20.0, 1e-9);
   EXPECT_EQ(f.wm.getTimeLastSeen(OBJECT_OPPONENT_7), Time(98, 0));
-  EXPECT_EQ(f.wm.getNrUnknownPlayers(), 0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getNrUnknownPlayers(), 0);
 }
 
 TEST(Ghosts, WhatShouldHaveBeenSeenIsForgotten) {
@@ -290,7 +291,7 @@ TEST(Ghosts, WhatShouldHaveBeenSeenIsForgotten) {
     f.placeAgent(VecPosition(0, 0));
     f.place(OBJECT_OPPONENT_3, VecPosition(20, 0).rotate(c.dDir), 1);
     f.placeAgent(VecPosition(0, 0)); // perceived directions from the estimates
-    f.wm.removeGhosts();
+    WorldModelProbe(f.wm).removeGhosts();
     EXPECT_EQ(f.wm.getTimeLastSeen(OBJECT_OPPONENT_3).getTime() == -1, c.bForgotten) << c.dDir;
   }
 }

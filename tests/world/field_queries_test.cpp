@@ -2,6 +2,7 @@
 // team's own frame on either side of the field.
 #include "WorldFixture.h"
 
+#include "support/WorldModelProbe.h"
 #include "world/FieldConstants.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,8 @@ TEST(OpponentAtAngle, NarrowFarOrWideNear) {
       const VecPosition posAgent(-5, 8);
       auto f = makeModel(side, posAgent);
       f->place(OBJECT_OPPONENT_7, posAgent + VecPosition(c.dDistOpp, c.angOpp, POLAR), c.age);
-      EXPECT_EQ(f->wm.isOpponentAtAngle(c.angAsked, c.dDistAsked), c.bFound) << c.name;
+      EXPECT_EQ(WorldModelProbe(f->wm).isOpponentAtAngle(c.angAsked, c.dDistAsked), c.bFound)
+          << c.name;
     }
 }
 

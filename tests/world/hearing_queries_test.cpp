@@ -1,6 +1,7 @@
 // Heard player positions, the relative position recomputed from a global
 // one, and the two set queries the hearing relies on.
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,19 @@ TEST(WorldQueries, FirstEmptySpotRespectsTheAgentAndTheRange) {
   auto f = makeModel();
   WorldModel& wm = f->wm;
   f->place(OBJECT_TEAMMATE_1, VecPosition(-50, 0));
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES), OBJECT_TEAMMATE_3);
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS), OBJECT_OPPONENT_1);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES), OBJECT_TEAMMATE_3);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS), OBJECT_OPPONENT_1);
 
   // An unnumbered teammate between 4 and 9, with 5 seen well.
   f->place(OBJECT_TEAMMATE_5, VecPosition(0, 10));
-  wm.processSeeEntries(
+  WorldModelProbe(wm).processSeeEntries(
       "(see 100 ((p \"Alpha\" 4) 1 1) ((p \"Alpha\") 30 10) ((p \"Alpha\" 9) 3 3))", Time(100, 0));
-  ASSERT_EQ(wm.getNrUnknownPlayers(), 1);
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, 0), OBJECT_TEAMMATE_6);
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, 0), OBJECT_ILLEGAL);
+  ASSERT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), 1);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, 0), OBJECT_TEAMMATE_6);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_OPPONENTS, 0), OBJECT_ILLEGAL);
   // An index naming no unknown player admits nobody.
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, 1), OBJECT_ILLEGAL);
-  EXPECT_EQ(wm.getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, -7), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, 1), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getFirstEmptySpotInSet(OBJECT_SET_TEAMMATES, -7), OBJECT_ILLEGAL);
 }
 
 TEST(WorldUpdate, RelativePositionFollowsTheGlobalOneAndTheNeck) {
@@ -102,9 +103,10 @@ TEST(Hearing, APerfectReportReplacesOnlyWhatIsKnownLessWell) {
     WorldModel& wm = f->wm;
     if (c.iAgeBefore >= 0) {
       f->place(c.o, VecPosition(30, 30), c.iAgeBefore);
-      wm.setIsKnownPlayer(c.o, c.bKnownBefore);
+      WorldModelProbe(wm).setIsKnownPlayer(c.o, c.bKnownBefore);
     }
-    EXPECT_EQ(wm.processPerfectHearInfo(c.o, VecPosition(10, -20), c.dConf, true), c.bStored);
+    EXPECT_EQ(WorldModelProbe(wm).processPerfectHearInfo(c.o, VecPosition(10, -20), c.dConf, true),
+              c.bStored);
     if (!c.bStored) continue;
     EXPECT_EQ(wm.getGlobalPosition(c.o), VecPosition(10, -20));
     EXPECT_EQ(wm.getTimeLastSeen(c.o), Time(90, 0));
@@ -120,20 +122,26 @@ TEST(Hearing, AnUnsureReportFindsItsPlayerOrAFreeRecord) {
   WorldModel& wm = f->wm;
   f->place(OBJECT_TEAMMATE_4, VecPosition(20, 10), 5);
   // Near teammate 4 (within 6 m), and more recent than its sighting.
-  EXPECT_TRUE(wm.processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN, VecPosition(22, 12), 0.97));
+  EXPECT_TRUE(WorldModelProbe(wm).processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN,
+                                                        VecPosition(22, 12), 0.97));
   EXPECT_EQ(wm.getGlobalPosition(OBJECT_TEAMMATE_4), VecPosition(22, 12));
   EXPECT_TRUE(wm.isKnownPlayer(OBJECT_TEAMMATE_4));
   // Near the agent: nothing new.
-  EXPECT_FALSE(wm.processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN, VecPosition(1, 1), 0.97));
+  EXPECT_FALSE(
+      WorldModelProbe(wm).processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN, VecPosition(1, 1), 0.97));
   // Far from everyone: the first free record, not marked known.
-  EXPECT_TRUE(wm.processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN, VecPosition(-30, 0), 0.97));
+  EXPECT_TRUE(WorldModelProbe(wm).processUnsureHearInfo(OBJECT_TEAMMATE_UNKNOWN,
+                                                        VecPosition(-30, 0), 0.97));
   EXPECT_EQ(wm.getGlobalPosition(OBJECT_TEAMMATE_1), VecPosition(-30, 0));
   EXPECT_FALSE(wm.isKnownPlayer(OBJECT_TEAMMATE_1));
-  EXPECT_TRUE(wm.processUnsureHearInfo(OBJECT_OPPONENT_UNKNOWN, VecPosition(-30, 0), 0.97));
+  EXPECT_TRUE(WorldModelProbe(wm).processUnsureHearInfo(OBJECT_OPPONENT_UNKNOWN,
+                                                        VecPosition(-30, 0), 0.97));
   EXPECT_EQ(wm.getGlobalPosition(OBJECT_OPPONENT_1), VecPosition(-30, 0));
   // Only players of a known team without a number are unsure.
-  EXPECT_FALSE(wm.processUnsureHearInfo(OBJECT_TEAMMATE_8, VecPosition(-30, 0), 0.97));
-  EXPECT_FALSE(wm.processUnsureHearInfo(OBJECT_PLAYER_UNKNOWN, VecPosition(-30, 0), 0.97));
+  EXPECT_FALSE(
+      WorldModelProbe(wm).processUnsureHearInfo(OBJECT_TEAMMATE_8, VecPosition(-30, 0), 0.97));
+  EXPECT_FALSE(
+      WorldModelProbe(wm).processUnsureHearInfo(OBJECT_PLAYER_UNKNOWN, VecPosition(-30, 0), 0.97));
 }
 
 } // namespace

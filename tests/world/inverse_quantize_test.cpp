@@ -1,7 +1,7 @@
 // Inverse quantisation: the intervals of true values behind a reported one.
 #include "pitch/AngleMath.h"
 #include "support/PitchView.h"
-#include "world/WorldModel.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ TEST(InvQuantize, CellEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dOutput);
-    EXPECT_NEAR(WorldModel::invQuantizeMin(c.dOutput, c.dStep), c.dMin, 1e-12);
-    EXPECT_NEAR(WorldModel::invQuantizeMax(c.dOutput, c.dStep), c.dMax, 1e-12);
+    EXPECT_NEAR(InverseQuantize::invQuantizeMin(c.dOutput, c.dStep), c.dMin, 1e-12);
+    EXPECT_NEAR(InverseQuantize::invQuantizeMax(c.dOutput, c.dStep), c.dMax, 1e-12);
   }
 }
 
@@ -35,7 +35,7 @@ TEST(GetMinMaxDistQuantizeValue, EveryTrueDistanceLiesInItsCell) {
     const double dOutput = PitchView::landmarkDistance(d);
     double dMin = 0;
     double dMax = 0;
-    EXPECT_TRUE(WorldModel::getMinMaxDistQuantizeValue(dOutput, &dMin, &dMax, 0.01, 0.1));
+    EXPECT_TRUE(InverseQuantize::getMinMaxDistQuantizeValue(dOutput, &dMin, &dMax, 0.01, 0.1));
     EXPECT_LT(dMin, d);
     EXPECT_GT(dMax, d);
     // Tight: one logarithmic cell (1 % of the distance) plus the rounding to
@@ -49,21 +49,21 @@ TEST(GetMinMaxDistQuantizeValue, ZeroDistanceHasAFiniteCellFromZero) {
   // lower end (-0.05) would be undefined.
   double dMin = -1;
   double dMax = -1;
-  EXPECT_TRUE(WorldModel::getMinMaxDistQuantizeValue(0.0, &dMin, &dMax, 0.01, 0.1));
+  EXPECT_TRUE(InverseQuantize::getMinMaxDistQuantizeValue(0.0, &dMin, &dMax, 0.01, 0.1));
   EXPECT_EQ(dMin, 0.0);
   EXPECT_TRUE(std::isfinite(dMax));
   EXPECT_GT(dMax, 0.04); // 0.04 is still reported as 0.0
   EXPECT_LT(dMax, 0.06);
-  EXPECT_FALSE(WorldModel::getMinMaxDistQuantizeValue(0.0, nullptr, &dMax, 0.01, 0.1));
+  EXPECT_FALSE(InverseQuantize::getMinMaxDistQuantizeValue(0.0, nullptr, &dMax, 0.01, 0.1));
 }
 
 TEST(GetMinMaxDirChange, OneCellOfTheStep) {
   double dMin = 0;
   double dMax = 0;
-  EXPECT_TRUE(WorldModel::getMinMaxDirChange(0.3, &dMin, &dMax, 0.1));
+  EXPECT_TRUE(InverseQuantize::getMinMaxDirChange(0.3, &dMin, &dMax, 0.1));
   EXPECT_NEAR(dMin, 0.25, 1e-12);
   EXPECT_NEAR(dMax, 0.35, 1e-12);
-  EXPECT_FALSE(WorldModel::getMinMaxDirChange(0.3, &dMin, nullptr, 0.1));
+  EXPECT_FALSE(InverseQuantize::getMinMaxDirChange(0.3, &dMin, nullptr, 0.1));
 }
 
 TEST(GetMinMaxDistChange, DistanceTimesTheRatioCell) {
@@ -74,16 +74,16 @@ TEST(GetMinMaxDistChange, DistanceTimesTheRatioCell) {
   const double dOutput = dDist * pitch::AngleMath::quantize(0.025, 0.02);
   double dMin = 0;
   double dMax = 0;
-  EXPECT_TRUE(WorldModel::getMinMaxDistChange(dOutput, dDist, &dMin, &dMax, 0.02, 0.01, 0.1));
+  EXPECT_TRUE(InverseQuantize::getMinMaxDistChange(dOutput, dDist, &dMin, &dMax, 0.02, 0.01, 0.1));
   double dDistMin = 0;
   double dDistMax = 0;
-  WorldModel::getMinMaxDistQuantizeValue(dDist, &dDistMin, &dDistMax, 0.01, 0.1);
+  InverseQuantize::getMinMaxDistQuantizeValue(dDist, &dDistMin, &dDistMax, 0.01, 0.1);
   EXPECT_NEAR(dMin, dDistMin * 0.01, 1e-9);
   EXPECT_NEAR(dMax, dDistMax * 0.03, 1e-9);
   EXPECT_LT(dMin, 0.25);
   EXPECT_GT(dMax, 0.25);
   // Approaching: a negative ratio cell, the ends swap sides.
-  EXPECT_TRUE(WorldModel::getMinMaxDistChange(-dOutput, dDist, &dMin, &dMax, 0.02, 0.01, 0.1));
+  EXPECT_TRUE(InverseQuantize::getMinMaxDistChange(-dOutput, dDist, &dMin, &dMax, 0.02, 0.01, 0.1));
   EXPECT_NEAR(dMin, -dDistMax * 0.03, 1e-9);
   EXPECT_NEAR(dMax, -dDistMin * 0.01, 1e-9);
 }

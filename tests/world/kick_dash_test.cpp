@@ -51,11 +51,11 @@ TEST(BallSpeeds, FirstAndEndSpeedsOverCycles) {
   WorldFixture f;
   const WorldModel& wm = f.wm;
   const double d3 = std::pow(0.94, 3);
-  EXPECT_NEAR(wm.getEndSpeedFromFirstSpeed(2.0, 3), 2.0 * d3, 1e-12);
-  EXPECT_NEAR(wm.getFirstSpeedFromEndSpeed(2.0 * d3, 3), 2.0, 1e-12);
-  EXPECT_DOUBLE_EQ(wm.getEndSpeedFromFirstSpeed(1.7, 0), 1.7);
+  EXPECT_NEAR(wm.getKickModel().getEndSpeedFromFirstSpeed(2.0, 3), 2.0 * d3, 1e-12);
+  EXPECT_NEAR(wm.getKickModel().getFirstSpeedFromEndSpeed(2.0 * d3, 3), 2.0, 1e-12);
+  EXPECT_DOUBLE_EQ(wm.getKickModel().getEndSpeedFromFirstSpeed(1.7, 0), 1.7);
   // The speed that covers 10 m in 5 cycles does cover it.
-  const double dFirst = wm.getFirstSpeedFromDist(10.0, 5);
+  const double dFirst = wm.getKickModel().getFirstSpeedFromDist(10.0, 5);
   EXPECT_NEAR(Geometry::getSumGeomSeries(dFirst, 0.94, 5), 10.0, 1e-9);
 }
 
@@ -63,11 +63,11 @@ TEST(BallSpeeds, KickSpeedToTravelADistance) {
   WorldFixture f;
   const WorldModel& wm = f.wm;
   // To stop there: the distance times (1 - decay).
-  EXPECT_NEAR(wm.getKickSpeedToTravel(20.0, 0.0), 20.0 * 0.06, 1e-12);
-  EXPECT_NEAR(wm.getKickSpeedToTravel(20.0, 0.00009), 20.0 * 0.06, 1e-12);
+  EXPECT_NEAR(wm.getKickModel().getKickSpeedToTravel(20.0, 0.0), 20.0 * 0.06, 1e-12);
+  EXPECT_NEAR(wm.getKickModel().getKickSpeedToTravel(20.0, 0.00009), 20.0 * 0.06, 1e-12);
   // To arrive with 0.5 after 10 m: worked back from the end, the ball needs
   // log(1 + 10 * (1/0.94 - 1) / 0.5) / log(1/0.94) = 13.3, i.e. 13 cycles.
-  const double dSpeed = wm.getKickSpeedToTravel(10.0, 0.5);
+  const double dSpeed = wm.getKickModel().getKickSpeedToTravel(10.0, 0.5);
   EXPECT_NEAR(dSpeed, 0.5 / std::pow(0.94, 13), 1e-12);
   EXPECT_NEAR(Geometry::getSumGeomSeries(dSpeed, 0.94, 13), 10.0, 0.5);
 }
@@ -84,14 +84,14 @@ TEST(Turn, InertiaAndTheMomentRange) {
   };
   WorldFixture f;
   for (const Case& c : cases) {
-    const double dSent = f.wm.getAngleForTurn(c.angWanted, c.dSpeed);
+    const double dSent = f.wm.getMotionModel().getAngleForTurn(c.angWanted, c.dSpeed);
     EXPECT_DOUBLE_EQ(dSent, c.expectedSent) << c.angWanted << " at " << c.dSpeed;
     // What is sent within the range turns the body by what was wanted.
     if (std::fabs(c.expectedSent) < 180) {
-      EXPECT_NEAR(f.wm.getActualTurnAngle(dSent, c.dSpeed), c.angWanted, 1e-12);
+      EXPECT_NEAR(f.wm.getMotionModel().getActualTurnAngle(dSent, c.dSpeed), c.angWanted, 1e-12);
     }
   }
-  EXPECT_DOUBLE_EQ(f.wm.getActualTurnAngle(180, 0.2), 90);
+  EXPECT_DOUBLE_EQ(f.wm.getMotionModel().getActualTurnAngle(180, 0.2), 90);
 }
 
 TEST(Dash, PowerTowardsATargetAlongTheBody) {
@@ -119,7 +119,8 @@ TEST(Dash, PowerTowardsATargetAlongTheBody) {
   };
   WorldFixture f;
   for (const Case& c : cases)
-    EXPECT_NEAR(f.wm.getPowerForDash(c.posRel, c.angBody, c.vel, c.dEffort), c.expectedPower, 1e-9)
+    EXPECT_NEAR(f.wm.getMotionModel().getPowerForDash(c.posRel, c.angBody, c.vel, c.dEffort),
+                c.expectedPower, 1e-9)
         << c.name;
 }
 

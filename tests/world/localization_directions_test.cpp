@@ -2,12 +2,17 @@
 // sensor reports the landmarks and lines of a true pose by direction only.
 #include "WorldFixture.h"
 #include "support/PitchView.h"
+#include "support/WorldModelProbe.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
+
+SelfLocalization& localizationOf(WorldFixture& f) {
+  return WorldModelProbe(f.wm).localization();
+}
 
 AgentObject* agentOf(WorldFixture& f) {
   return static_cast<AgentObject*>(f.wm.getObjectPtrFromType(f.wm.getAgentObjectType()));
@@ -71,17 +76,18 @@ TEST(CalculateStateAgent, DirectionsOnlyGivePositionAndNeck) {
     // The model holds a position a metre off and a neck 25 degrees off.
     holdAgent(f, posTrue + VecPosition(0.6, -0.8), angTrue + 25.0);
     ASSERT_GE(PitchView::showDirectionsOnly(f.wm, c.posServer, c.angNeckServer, c.width), 3);
-    ASSERT_EQ(f.wm.getClosestRelativeInSet(OBJECT_SET_FLAGS), OBJECT_ILLEGAL); // no distances
+    ASSERT_EQ(WorldModelProbe(f.wm).getClosestRelativeInSet(OBJECT_SET_FLAGS),
+              OBJECT_ILLEGAL); // no distances
 
     VecPosition pos;
     VecPosition vel;
     double angNeck = UnknownAngleValue;
-    EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+    EXPECT_TRUE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
     EXPECT_LT(pos.getDistanceTo(posTrue), c.dMaxPosError);
     EXPECT_LT(angleError(angNeck, angTrue), 0.5);
     // The particles wait for the next view with distances around the fix.
-    for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-      EXPECT_LT(f.wm.getParticlesAgent()[i].getDistanceTo(pos), 2.0);
+    for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+      EXPECT_LT(localizationOf(f).getParticlesAgent()[i].getDistanceTo(pos), 2.0);
   }
 }
 
@@ -99,7 +105,7 @@ TEST(CalculateStateAgent, TwoDirectionsTurnTheNeckOnly) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(0, 0));
   EXPECT_LT(angleError(angNeck, angTrue), 0.5);
   // The body sense's speed turned by the neck now known.
@@ -115,7 +121,7 @@ TEST(CalculateStateAgent, ALineAloneGivesTheNeck) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(10, 3));
   EXPECT_LT(angleError(angNeck, 0.0), 1e-9);
 }
@@ -132,7 +138,7 @@ TEST(CalculateStateAgent, DirectionsOfAnOlderMessageAreNotUsed) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_DOUBLE_EQ(angNeck, 0.0);
 }
 

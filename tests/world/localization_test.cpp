@@ -2,11 +2,21 @@
 // visual sensor reports the flags and lines for a known true pose.
 #include "WorldFixture.h"
 #include "support/PitchView.h"
+#include "support/WorldModelProbe.h"
+#include "world/InverseQuantize.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+SelfLocalization& localizationOf(WorldFixture& f) {
+  return WorldModelProbe(f.wm).localization();
+}
+
+SelfLocalization::Observation landmarksOf(WorldFixture& f) {
+  return WorldModelProbe(f.wm).observeLandmarks();
+}
 
 AgentObject* agentOf(WorldFixture& f) {
   return static_cast<AgentObject*>(f.wm.getObjectPtrFromType(f.wm.getAgentObjectType()));
@@ -89,7 +99,7 @@ TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
     // The model believes itself elsewhere; its neck is only known when no
     // line can tell it.
     holdAgent(f, VecPosition(0, 0), c.bLines ? 0.0 : angTrue);
-    f.wm.initParticlesAgent(VecPosition(0, 0));
+    localizationOf(f).initParticlesAgent(VecPosition(0, 0));
     ASSERT_GT(PitchView::show(f.wm, c.posServer, c.angNeckServer, c.width, c.bLines), 1);
 
     // Particles spread around the nearest flag may all miss the small area
@@ -98,11 +108,12 @@ TEST(CalculateStateAgent, FindsPositionAndNeckFromScratch) {
     VecPosition pos;
     VecPosition vel;
     double angNeck = UnknownAngleValue;
-    f.wm.calculateStateAgent(&pos, &vel, &angNeck);
+    WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck);
     EXPECT_LT(pos.getDistanceTo(posTrue), c.dMaxPosError);
     EXPECT_LT(angleError(angNeck, angTrue), 0.5);
-    for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-      EXPECT_LT(f.wm.getParticlesAgent()[i].getDistanceTo(posTrue), 2 * c.dMaxPosError);
+    for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+      EXPECT_LT(localizationOf(f).getParticlesAgent()[i].getDistanceTo(posTrue),
+                2 * c.dMaxPosError);
   }
 }
 
@@ -112,12 +123,12 @@ TEST(CalculateStateAgent, ParticlesThatAgreeAreKept) {
   const VecPosition posTrue(-30, -12);
   WorldFixture f;
   holdAgent(f, VecPosition(-31, -12), 0.0, VecPosition(0.5, 0));
-  f.wm.initParticlesAgent(VecPosition(-31.25, -12));
+  localizationOf(f).initParticlesAgent(VecPosition(-31.25, -12));
   PitchView::show(f.wm, posTrue, 0, pitch::ViewWidth::Normal);
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_NEAR(pos.getX(), posTrue.getX(), 1e-9);
   EXPECT_NEAR(pos.getY(), posTrue.getY(), 1e-9);
   EXPECT_LT(angleError(angNeck, 0), 0.5);
@@ -133,16 +144,17 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
   PitchView::hideAll(f.wm);
   PitchView::showFlag(f.wm, OBJECT_FLAG_C_T, PitchView::landmarkDistance(34), -90);
   PitchView::showFlag(f.wm, OBJECT_FLAG_C_B, PitchView::landmarkDistance(34), 90);
-  f.wm.initParticlesAgent(0.0);
-  const int iNr = f.wm.checkParticlesAgent(0.0);
+  localizationOf(f).initParticlesAgent(landmarksOf(f), 0.0);
+  const int iNr = localizationOf(f).checkParticlesAgent(landmarksOf(f), 0.0);
   ASSERT_GT(iNr, 0);
   double dMin = 0;
   double dMax = 0;
-  WorldModel::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01, 0.1);
+  InverseQuantize::getMinMaxDistQuantizeValue(PitchView::landmarkDistance(34), &dMin, &dMax, 0.01,
+                                              0.1);
   const VecPosition flags[] = {VecPosition(0, -34), VecPosition(0, 34)};
   const double dirs[] = {-90, 90};
   for (int i = 0; i < iNr; ++i) {
-    const VecPosition p = f.wm.getParticlesAgent()[i];
+    const VecPosition p = localizationOf(f).getParticlesAgent()[i];
     for (int k = 0; k < 2; ++k) {
       const double d = p.getDistanceTo(flags[k]);
       EXPECT_GT(d, dMin);
@@ -150,7 +162,8 @@ TEST(CheckParticles, CentreFlagsTopAndBottom) {
       EXPECT_LE(angleError((flags[k] - p).getDirection(), dirs[k]), 1.0);
     }
   }
-  const VecPosition mean = f.wm.averageParticles(f.wm.getParticlesAgent(), iNr);
+  const VecPosition mean =
+      SelfLocalization::averageParticles(localizationOf(f).getParticlesAgent(), iNr);
   for (const VecPosition& flag : flags) {
     EXPECT_GT(mean.getDistanceTo(flag), dMin);
     EXPECT_LT(mean.getDistanceTo(flag), dMax);
@@ -186,15 +199,15 @@ TEST(CheckParticles, KeepsOnlyParticlesInsideBothCells) {
     const VecPosition particle =
         posFlag + VecPosition(toAgent.getMagnitude() * c.dDistFactor,
                               toAgent.getDirection() + c.dTurnAboutFlag, POLAR);
-    f.wm.initParticlesAgent(particle);
-    EXPECT_EQ(f.wm.checkParticlesAgent(0.0), c.iKept);
+    localizationOf(f).initParticlesAgent(particle);
+    EXPECT_EQ(localizationOf(f).checkParticlesAgent(landmarksOf(f), 0.0), c.iKept);
   }
 }
 
 TEST(CheckParticles, NoFlagKeepsNothing) {
   WorldFixture f;
   PitchView::hideAll(f.wm);
-  EXPECT_EQ(f.wm.checkParticlesAgent(0.0), 0);
+  EXPECT_EQ(localizationOf(f).checkParticlesAgent(landmarksOf(f), 0.0), 0);
 }
 
 TEST(CalculateStateAgent, NoFlagKeepsPredictionParticlesAndLineNeck) {
@@ -202,17 +215,17 @@ TEST(CalculateStateAgent, NoFlagKeepsPredictionParticlesAndLineNeck) {
   // particles stay as predicted (not (0, 0)), and the update says it failed.
   WorldFixture f;
   holdAgent(f, VecPosition(20, -7), 10.0);
-  f.wm.initParticlesAgent(VecPosition(20.2, -7.1));
+  localizationOf(f).initParticlesAgent(VecPosition(20.2, -7.1));
   PitchView::hideAll(f.wm);
   PitchView::showLines(f.wm, VecPosition(20, -7), 30.0);
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(20, -7));
   EXPECT_LT(angleError(angNeck, 30.0), 1.0);
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm.getParticlesAgent()[i], VecPosition(20.2, -7.1));
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+    EXPECT_EQ(localizationOf(f).getParticlesAgent()[i], VecPosition(20.2, -7.1));
 }
 
 TEST(CalculateStateAgent, NothingInViewKeepsTheHeldNeck) {
@@ -222,7 +235,7 @@ TEST(CalculateStateAgent, NothingInViewKeepsTheHeldNeck) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = UnknownAngleValue;
-  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(-3, 4));
   EXPECT_DOUBLE_EQ(angNeck, -75.0);
   EXPECT_NEAR(vel.getDirection(), -75.0, 1e-6);
@@ -239,11 +252,11 @@ TEST(CalculateStateAgent, MisleadingLineLetsThePairsDecide) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_FALSE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_FALSE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.5);
   EXPECT_LT(angleError(angNeck, 60), 1.0);
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm.getParticlesAgent()[i], pos);
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+    EXPECT_EQ(localizationOf(f).getParticlesAgent()[i], pos);
 }
 
 TEST(CalculateStateAgent, StandingOnAFlag) {
@@ -257,48 +270,50 @@ TEST(CalculateStateAgent, StandingOnAFlag) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_TRUE(f.wm.calculateStateAgent(&pos, &vel, &angNeck));
+  EXPECT_TRUE(WorldModelProbe(f.wm).calculateStateAgent(&pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.1);
   EXPECT_LT(angleError(angNeck, 20), 0.5);
   // The true position passes the check although the direction towards a
   // flag underfoot is meaningless.
-  f.wm.initParticlesAgent(posTrue);
-  EXPECT_EQ(f.wm.checkParticlesAgent(20.0), WorldModel::MAX_PARTICLES);
+  localizationOf(f).initParticlesAgent(posTrue);
+  EXPECT_EQ(localizationOf(f).checkParticlesAgent(landmarksOf(f), 20.0),
+            SelfLocalization::MAX_PARTICLES);
 }
 
 TEST(UpdateParticles, TwoVisualMessagesInOneCycleShiftOnce) {
   WorldFixture f;
-  f.wm.initParticlesAgent(VecPosition(1, 1));
+  localizationOf(f).initParticlesAgent(VecPosition(1, 1));
   // The body sense guesses the coming motion ...
-  f.wm.updateParticlesAgent(VecPosition(0.4, 0), true);
-  EXPECT_EQ(f.wm.getParticlesAgent()[0], VecPosition(1.4, 1));
+  localizationOf(f).updateParticlesAgent(VecPosition(0.4, 0), true);
+  EXPECT_EQ(localizationOf(f).getParticlesAgent()[0], VecPosition(1.4, 1));
   // ... each visual message of the cycle replaces it by the measured one.
-  f.wm.updateParticlesAgent(VecPosition(1.0, 0.5), false);
-  f.wm.updateParticlesAgent(VecPosition(1.0, 0.5), false);
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(f.wm.getParticlesAgent()[i], VecPosition(2, 1.5));
+  localizationOf(f).updateParticlesAgent(VecPosition(1.0, 0.5), false);
+  localizationOf(f).updateParticlesAgent(VecPosition(1.0, 0.5), false);
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+    EXPECT_EQ(localizationOf(f).getParticlesAgent()[i], VecPosition(2, 1.5));
   // The next body sense adds its guess on top.
-  f.wm.updateParticlesAgent(VecPosition(0.4, 0.2), true);
-  EXPECT_EQ(f.wm.getParticlesAgent()[99], VecPosition(2.4, 1.7));
+  localizationOf(f).updateParticlesAgent(VecPosition(0.4, 0.2), true);
+  EXPECT_EQ(localizationOf(f).getParticlesAgent()[99], VecPosition(2.4, 1.7));
 }
 
 TEST(Particles, AverageAndResample) {
   WorldFixture f;
   const VecPosition ps[] = {VecPosition(0, 0), VecPosition(2, 0), VecPosition(1, 3)};
-  EXPECT_EQ(f.wm.averageParticles(ps, 0), VecPosition(-1000, -1000));
-  EXPECT_EQ(f.wm.averageParticles(ps, 3), VecPosition(1, 1));
-  EXPECT_EQ(f.wm.averageParticles(ps, 2), VecPosition(1, 0));
+  EXPECT_EQ(SelfLocalization::averageParticles(ps, 0), VecPosition(-1000, -1000));
+  EXPECT_EQ(SelfLocalization::averageParticles(ps, 3), VecPosition(1, 1));
+  EXPECT_EQ(SelfLocalization::averageParticles(ps, 2), VecPosition(1, 0));
 
   // Resampling from the first three fills the rest with copies of them only,
   // and leaves the first three as they were.
   PitchView::show(f.wm, VecPosition(0, 0), 0, pitch::ViewWidth::Normal);
-  f.wm.initParticlesAgent(0.0);
-  const VecPosition first[] = {f.wm.getParticlesAgent()[0], f.wm.getParticlesAgent()[1],
-                               f.wm.getParticlesAgent()[2]};
-  f.wm.resampleParticlesAgent(3);
+  localizationOf(f).initParticlesAgent(landmarksOf(f), 0.0);
+  const VecPosition first[] = {localizationOf(f).getParticlesAgent()[0],
+                               localizationOf(f).getParticlesAgent()[1],
+                               localizationOf(f).getParticlesAgent()[2]};
+  localizationOf(f).resampleParticlesAgent(3);
   int iCount[3] = {0, 0, 0};
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i) {
-    const VecPosition p = f.wm.getParticlesAgent()[i];
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i) {
+    const VecPosition p = localizationOf(f).getParticlesAgent()[i];
     bool bFound = false;
     for (int k = 0; k < 3; ++k)
       if (p == first[k]) {
@@ -308,7 +323,7 @@ TEST(Particles, AverageAndResample) {
     EXPECT_TRUE(bFound) << i;
   }
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(f.wm.getParticlesAgent()[k], first[k]);
+    EXPECT_EQ(localizationOf(f).getParticlesAgent()[k], first[k]);
     EXPECT_GT(iCount[k], 10); // each drawn about a third of the time
   }
 }
@@ -318,8 +333,8 @@ TEST(Particles, SeededRunsRepeat) {
     WorldFixture f;
     f.wm.setRandomSeed(iSeed);
     PitchView::show(f.wm, VecPosition(-10, 5), 0, pitch::ViewWidth::Normal);
-    f.wm.initParticlesAgent(0.0);
-    return f.wm.getParticlesAgent()[57];
+    localizationOf(f).initParticlesAgent(landmarksOf(f), 0.0);
+    return localizationOf(f).getParticlesAgent()[57];
   };
   EXPECT_EQ(spread(7), spread(7));
   EXPECT_NE(spread(7), spread(8));
@@ -359,7 +374,8 @@ TEST(CalculatePosAgentWith2Flags, SideFromTheOrderOfDirections) {
       const double dScale = k == 1 ? c.dDistScale : 1.0;
       PitchView::showFlag(f.wm, objs[k], to.getMagnitude() * dScale, to.getDirection());
     }
-    const VecPosition pos = f.wm.calculatePosAgentWith2Flags(c.f1, c.f2);
+    const VecPosition pos =
+        SelfLocalization::calculatePosAgentWith2Flags(landmarksOf(f), c.f1, c.f2);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-6);
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-6);
   }
@@ -368,10 +384,14 @@ TEST(CalculatePosAgentWith2Flags, SideFromTheOrderOfDirections) {
 TEST(CalculatePosAgentWith2Flags, NoBaselineIsUnknown) {
   WorldFixture f;
   PitchView::showFlag(f.wm, OBJECT_FLAG_C, 5, 0);
-  EXPECT_EQ(f.wm.calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_FLAG_C).getX(),
-            UnknownDoubleValue);
-  EXPECT_EQ(f.wm.calculatePosAgentWith2Flags(OBJECT_FLAG_C, OBJECT_ILLEGAL).getX(),
-            UnknownDoubleValue);
+  EXPECT_EQ(
+      SelfLocalization::calculatePosAgentWith2Flags(landmarksOf(f), OBJECT_FLAG_C, OBJECT_FLAG_C)
+          .getX(),
+      UnknownDoubleValue);
+  EXPECT_EQ(
+      SelfLocalization::calculatePosAgentWith2Flags(landmarksOf(f), OBJECT_FLAG_C, OBJECT_ILLEGAL)
+          .getX(),
+      UnknownDoubleValue);
 }
 
 TEST(CalculateStateAgent2, FusesAllPairs) {
@@ -382,7 +402,7 @@ TEST(CalculateStateAgent2, FusesAllPairs) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = 0;
-  EXPECT_TRUE(f.wm.calculateStateAgent2(&pos, &vel, &angNeck));
+  EXPECT_TRUE(SelfLocalization::calculateStateAgent2(landmarksOf(f), &pos, &vel, &angNeck));
   EXPECT_LT(pos.getDistanceTo(posTrue), 0.5);
   EXPECT_LT(angleError(angNeck, -150), 1.0);
   EXPECT_NEAR(vel.getDirection(), angNeck, 1e-6);
@@ -396,7 +416,7 @@ TEST(CalculateStateAgent2, OneFlagKeepsThePrediction) {
   VecPosition pos;
   VecPosition vel;
   double angNeck = 45.0;
-  EXPECT_FALSE(f.wm.calculateStateAgent2(&pos, &vel, &angNeck));
+  EXPECT_FALSE(SelfLocalization::calculateStateAgent2(landmarksOf(f), &pos, &vel, &angNeck));
   EXPECT_EQ(pos, VecPosition(7, 7));
   // The neck from the one flag's direction and the held position.
   EXPECT_DOUBLE_EQ(angNeck, 45.0);
@@ -405,14 +425,16 @@ TEST(CalculateStateAgent2, OneFlagKeepsThePrediction) {
 TEST(CalculateAngleAgentWithPos, CircularMeanAndNoFlag) {
   WorldFixture f;
   PitchView::hideAll(f.wm);
-  EXPECT_EQ(f.wm.calculateAngleAgentWithPos(VecPosition(0, 0)), UnknownAngleValue);
+  EXPECT_EQ(SelfLocalization::calculateAngleAgentWithPos(landmarksOf(f), VecPosition(0, 0)),
+            UnknownAngleValue);
   // From (10, 34) one flag puts the neck at 179, the other at -179: the
   // mean is 180, not 0.
   const VecPosition pos(10, 34);
   const double angToC = (VecPosition(0, 0) - pos).getDirection();
   PitchView::showFlag(f.wm, OBJECT_FLAG_C_B, 10, 1.0);
   PitchView::showFlag(f.wm, OBJECT_FLAG_C, 35.4, VecPosition::normalizeAngle(angToC + 179.0));
-  EXPECT_LT(angleError(f.wm.calculateAngleAgentWithPos(pos), 180.0), 1e-6);
+  EXPECT_LT(angleError(SelfLocalization::calculateAngleAgentWithPos(landmarksOf(f), pos), 180.0),
+            1e-6);
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 // localises, after carrying the agent forward at each body sense), and the
 // estimates are compared with the simulator's truth.
 #include "SeeTraceSupport.h"
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
+#include "support/WorldModelProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ private:
     Stamina sta = wm.getAgentStamina();
     const CommandT kinds[] = {CMD_TURN, CMD_MOVE};
     for (CommandT c : kinds) {
-      const SoccerCommand& com = wm.getQueuedCommand(c);
+      const SoccerCommand& com = WorldModelProbe(wm).getQueuedCommand(c);
       const int iAge = now - com.m_time;
       if (!bPerformed[c] || com.m_time.getTime() < 0 || iAge < 1 || iAge > 2 ||
           com.m_time == timeApplied[c])
@@ -137,7 +138,7 @@ private:
       timeApplied[c] = com.m_time;
       if (c == CMD_MOVE) {
         pos = VecPosition(com.m_dX, com.m_dY);
-        wm.initParticlesAgent(pos);
+        WorldModelProbe(wm).localization().initParticlesAgent(pos);
       } else if (angNeck != UnknownAngleValue) {
         wm.predictStateAfterCommand(com, &pos, &vel, &angBody, &angNeck, &sta);
       }
@@ -151,9 +152,9 @@ private:
                 ->getSpeedRelToNeck();
       vel.rotate(angNeck);
       vel /= ss.getPlayerDecay();
-      wm.predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
+      wm.getMotionModel().predictStateAfterDash(0.0, &pos, &vel, nullptr, 0.0);
     }
-    wm.updateParticlesAgent(vel, true);
+    WorldModelProbe(wm).localization().updateParticlesAgent(vel, true);
     AgentObject* agent =
         static_cast<AgentObject*>(wm.getObjectPtrFromType(wm.getAgentObjectType()));
     agent->setGlobalPosition(pos, now);
@@ -166,7 +167,7 @@ private:
     VecPosition pos;
     VecPosition vel;
     double angNeck = UnknownAngleValue;
-    const bool bOk = wm.calculateStateAgent(&pos, &vel, &angNeck);
+    const bool bOk = WorldModelProbe(wm).calculateStateAgent(&pos, &vel, &angNeck);
     // Kept as the update of the agent after a visual message keeps it.
     AgentObject* agent =
         static_cast<AgentObject*>(wm.getObjectPtrFromType(wm.getAgentObjectType()));

@@ -2,6 +2,7 @@
 // time stamp, stale copies and the texts the model must survive.
 #include "SeeTraceSupport.h"
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(Perception, TheEdgeCaseMessageFillsFlagLineBallAndPlayers) {
                              "((p \"Alpha\" 4 goalie) 20.1 0 0 0 45 30) ((p \"Alpha\") 30 10) "
                              "((p \"Alpha\" 9) 35 12))";
   const Time now(100, 0);
-  EXPECT_EQ(wm.processSeeEntries(strMsg.c_str(), now), 6);
+  EXPECT_EQ(WorldModelProbe(wm).processSeeEntries(strMsg.c_str(), now), 6);
 
   EXPECT_NEAR(wm.getRelativeDistance(OBJECT_FLAG_C), 12.3, 1e-9);
   EXPECT_NEAR(wm.getRelativeAngle(OBJECT_FLAG_C), -20.0, 1e-9);
@@ -52,21 +53,21 @@ TEST(Perception, TheEdgeCaseMessageFillsFlagLineBallAndPlayers) {
   EXPECT_DOUBLE_EQ(mate4->getRelativeNeckAngle(), 30.0);
   EXPECT_EQ(mate4->getTimeRelativeAngles(), now);
 
-  ASSERT_EQ(wm.getNrUnknownPlayers(), 1);
-  const PlayerObject* unknown = wm.getUnknownPlayer(0);
+  ASSERT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), 1);
+  const PlayerObject* unknown = WorldModelProbe(wm).getUnknownPlayer(0);
   EXPECT_EQ(unknown->getType(), OBJECT_TEAMMATE_UNKNOWN);
   EXPECT_FALSE(unknown->getIsKnownPlayer());
   EXPECT_EQ(unknown->getMinRange(), OBJECT_TEAMMATE_5);
   EXPECT_EQ(unknown->getMaxRange(), OBJECT_TEAMMATE_8);
   EXPECT_NEAR(unknown->getRelativeDistance(), 30.0, 1e-9);
-  EXPECT_EQ(wm.getUnknownPlayer(1), nullptr);
+  EXPECT_EQ(WorldModelProbe(wm).getUnknownPlayer(1), nullptr);
 
   EXPECT_TRUE(wm.isKnownPlayer(OBJECT_TEAMMATE_9));
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_TEAMMATE_9), now);
 
   // Through the whole road the list of unnumbered players ends empty.
   ASSERT_TRUE(seetrace::deliverSee(wm, 100, strMsg));
-  EXPECT_EQ(wm.getNrUnknownPlayers(), 0);
+  EXPECT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), 0);
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_TEAMMATE_9), now);
 }
 
@@ -137,12 +138,12 @@ TEST(Perception, EachEntryFormReachesItsRecord) {
     WorldModel& wm = f->wm;
     const Time now(100, 0);
     testing::internal::CaptureStderr();
-    const int iNrStored =
-        wm.processSeeEntries((std::string("(see 100 ") + c.strEntry + ")").c_str(), now);
+    const int iNrStored = WorldModelProbe(wm).processSeeEntries(
+        (std::string("(see 100 ") + c.strEntry + ")").c_str(), now);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     if (c.stored == NO_OBJECT) {
       EXPECT_EQ(iNrStored, 0);
-      EXPECT_EQ(wm.getNrUnknownPlayers(), 0);
+      EXPECT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), 0);
       for (int i = OBJECT_BALL; i <= OBJECT_OPPONENT_11; ++i) {
         if (wm.getObjectPtrFromType(static_cast<ObjectT>(i)) != nullptr) {
           EXPECT_NE(wm.getTimeLastSeen(static_cast<ObjectT>(i)), now) << i;
@@ -153,7 +154,8 @@ TEST(Perception, EachEntryFormReachesItsRecord) {
     }
     ASSERT_EQ(iNrStored, 1);
     const bool bUnknown = !SoccerTypes::isKnownPlayer(c.stored) && SoccerTypes::isPlayer(c.stored);
-    const Object* record = bUnknown ? wm.getUnknownPlayer(0) : wm.getObjectPtrFromType(c.stored);
+    const Object* record =
+        bUnknown ? WorldModelProbe(wm).getUnknownPlayer(0) : wm.getObjectPtrFromType(c.stored);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->getType(), c.stored);
     EXPECT_EQ(record->getTimeLastSeen(), now);
@@ -187,9 +189,12 @@ TEST(Perception, EachEntryFormReachesItsRecord) {
 TEST(Perception, AnEntryByDirectionOnlyLeavesTheRecordAsItWas) {
   auto f = makeModel();
   WorldModel& wm = f->wm;
-  ASSERT_EQ(wm.processSeeEntries("(see 99 ((b) 10 30 0.5 1) ((p \"Alpha\" 6) 12 -5))", Time(99, 0)),
+  ASSERT_EQ(WorldModelProbe(wm).processSeeEntries(
+                "(see 99 ((b) 10 30 0.5 1) ((p \"Alpha\" 6) 12 -5))", Time(99, 0)),
             2);
-  EXPECT_EQ(wm.processSeeEntries("(see 100 ((b) -12) ((p \"Alpha\" 6) 40))", Time(100, 0)), 0);
+  EXPECT_EQ(WorldModelProbe(wm).processSeeEntries("(see 100 ((b) -12) ((p \"Alpha\" 6) 40))",
+                                                  Time(100, 0)),
+            0);
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(99, 0));
   EXPECT_NEAR(wm.getRelativeDistance(OBJECT_BALL), 10.0, 1e-9);
   EXPECT_NEAR(wm.getRelativeAngle(OBJECT_BALL), 30.0, 1e-9);
@@ -267,11 +272,12 @@ TEST(Perception, UnnumberedPlayersGetTheRangeTheirNeighboursLeave) {
     SCOPED_TRACE(c.strEntries);
     auto f = makeModel();
     WorldModel& wm = f->wm;
-    wm.processSeeEntries((std::string("(see 100 ") + c.strEntries + ")").c_str(), Time(100, 0));
-    ASSERT_EQ(wm.getNrUnknownPlayers(), c.iNrUnknown);
+    WorldModelProbe(wm).processSeeEntries((std::string("(see 100 ") + c.strEntries + ")").c_str(),
+                                          Time(100, 0));
+    ASSERT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), c.iNrUnknown);
     for (int i = 0; i < c.iNrUnknown; ++i) {
-      EXPECT_EQ(wm.getUnknownPlayer(i)->getMinRange(), c.ranges[i][0]) << i;
-      EXPECT_EQ(wm.getUnknownPlayer(i)->getMaxRange(), c.ranges[i][1]) << i;
+      EXPECT_EQ(WorldModelProbe(wm).getUnknownPlayer(i)->getMinRange(), c.ranges[i][0]) << i;
+      EXPECT_EQ(WorldModelProbe(wm).getUnknownPlayer(i)->getMaxRange(), c.ranges[i][1]) << i;
     }
     for (ObjectT o : c.identified) {
       if (o == NO_OBJECT) continue;
@@ -301,7 +307,8 @@ TEST(Perception, MaxRangeOfAnUnnumberedPlayerFromTheRestOfTheMessage) {
       {OBJECT_OPPONENT_UNKNOWN, " 30 10) ((p \"Bravo\" 3) 1 1))", OBJECT_OPPONENT_2},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(f->wm.getMaxRangeUnknownPlayer(c.o, c.strRest), c.expected) << c.strRest;
+    EXPECT_EQ(WorldModelProbe(f->wm).getMaxRangeUnknownPlayer(c.o, c.strRest), c.expected)
+        << c.strRest;
 }
 
 TEST(Perception, TheListOfUnnumberedPlayersNeverOverflows) {
@@ -311,10 +318,10 @@ TEST(Perception, TheListOfUnnumberedPlayersNeverOverflows) {
   for (int i = 0; i < 30; ++i)
     strMsg += " ((p) " + std::to_string(10 + i) + " 5)";
   strMsg += " ((p \"Alpha\") 3 3) ((b) 4 4))";
-  EXPECT_EQ(wm.processSeeEntries(strMsg.c_str(), Time(100, 0)),
-            WorldModel::MAX_UNKNOWN_PLAYERS + 1);
-  EXPECT_EQ(wm.getNrUnknownPlayers(), WorldModel::MAX_UNKNOWN_PLAYERS);
-  EXPECT_NEAR(wm.getUnknownPlayer(21)->getRelativeDistance(), 31.0, 1e-9);
+  EXPECT_EQ(WorldModelProbe(wm).processSeeEntries(strMsg.c_str(), Time(100, 0)),
+            VisualPerception::MAX_UNKNOWN_PLAYERS + 1);
+  EXPECT_EQ(WorldModelProbe(wm).getNrUnknownPlayers(), VisualPerception::MAX_UNKNOWN_PLAYERS);
+  EXPECT_NEAR(WorldModelProbe(wm).getUnknownPlayer(21)->getRelativeDistance(), 31.0, 1e-9);
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(100, 0)); // the rest still counts
 }
 
@@ -324,7 +331,7 @@ TEST(Perception, AnIllegalNameIsReportedAndTheRestProcessed) {
   const std::string strMsg = "(see 100 ((f c) 1 2) ((x y) 3 4) ((b) 5 6))";
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
-  EXPECT_EQ(wm.processSeeEntries(strMsg.c_str(), Time(100, 0)), 2);
+  EXPECT_EQ(WorldModelProbe(wm).processSeeEntries(strMsg.c_str(), Time(100, 0)), 2);
   testing::internal::GetCapturedStdout();
   const std::string strErr = testing::internal::GetCapturedStderr();
   EXPECT_EQ(strErr, "(SoccerTypes::getObjectFromStr) Unknown msg: (x y) 3 4) ((b) 5 6))\n"
@@ -385,7 +392,7 @@ TEST(Perception, RecordsCarryTheTimeOfTheirVisualMessage) {
       in->setTimeLastSeeMessage(c.timeSee);
     }
     wm.applySensoryInput();
-    EXPECT_EQ(wm.getTimeOfSeeMessage(c.strMsg), c.expected);
+    EXPECT_EQ(WorldModelProbe(wm).getTimeOfSeeMessage(c.strMsg), c.expected);
     ASSERT_TRUE(wm.processLastSeeMessage());
     EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), c.expected);
     EXPECT_EQ(wm.getTimeChangeInformation(OBJECT_BALL), Time(-1, 0));
@@ -398,7 +405,7 @@ TEST(Perception, OnlyVisualMessagesAreParsed) {
   WorldModel& wm = f->wm;
   EXPECT_FALSE(wm.processLastSeeMessage()); // nothing stored yet
   EXPECT_FALSE(seetrace::deliverSee(wm, 100, "(see_global 100 ((b) 0 0 0 0))"));
-  EXPECT_EQ(wm.getTimeOfSeeMessage("(see_global 100 ((b) 0 0 0 0))"), Time(-1, 0));
+  EXPECT_EQ(WorldModelProbe(wm).getTimeOfSeeMessage("(see_global 100 ((b) 0 0 0 0))"), Time(-1, 0));
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(-1, 0));
 }
 
@@ -421,9 +428,10 @@ TEST(Perception, ANumberedSightingForgetsANearbyCopy) {
     auto f = makeModel();
     WorldModel& wm = f->wm;
     f->place(c.copy, VecPosition(20, 0), 1);
-    wm.setIsKnownPlayer(c.copy, c.bCopyKnown);
+    WorldModelProbe(wm).setIsKnownPlayer(c.copy, c.bCopyKnown);
     wm.getObjectPtrFromType(c.copy)->setRelativePosition(c.posCopy, Time(99, 0));
-    ASSERT_EQ(wm.processSeeEntries("(see 100 ((p \"Alpha\" 3) 10 5))", Time(100, 0)), 1);
+    ASSERT_EQ(
+        WorldModelProbe(wm).processSeeEntries("(see 100 ((p \"Alpha\" 3) 10 5))", Time(100, 0)), 1);
     EXPECT_EQ(wm.getTimeLastSeen(c.copy) == Time(-1, 0), c.bForgotten);
     EXPECT_EQ(wm.getTimeLastSeen(OBJECT_TEAMMATE_3), Time(100, 0));
   }

@@ -2,6 +2,7 @@
 // thread in the inbox, taken over, then decoded in the update.
 #include "SeeTraceSupport.h"
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +62,19 @@ void prepareBall(WorldModel& wm, BallBefore before) {
   case NEVER_SEEN:
     break;
   case CHANGES_3_AGO:
-    wm.processSeeEntries("(see 97 ((b) 20 0 0.1 0.1))", Time(97, 0));
+    WorldModelProbe(wm).processSeeEntries("(see 97 ((b) 20 0 0.1 0.1))", Time(97, 0));
     break;
   case CHANGES_4_AGO:
-    wm.processSeeEntries("(see 96 ((b) 20 0 0.1 0.1))", Time(96, 0));
+    WorldModelProbe(wm).processSeeEntries("(see 96 ((b) 20 0 0.1 0.1))", Time(96, 0));
     break;
   case NEAR_4_AGO:
-    wm.processSeeEntries("(see 96 ((b) 2 0))", Time(96, 0));
+    WorldModelProbe(wm).processSeeEntries("(see 96 ((b) 2 0))", Time(96, 0));
     break;
   case NEAR_20_AGO:
-    wm.processSeeEntries("(see 80 ((b) 2 0))", Time(80, 0));
+    WorldModelProbe(wm).processSeeEntries("(see 80 ((b) 2 0))", Time(80, 0));
     break;
   case FAR_JUST_BEFORE:
-    wm.processSeeEntries("(see 99 ((b) 20 0))", Time(99, 0));
+    WorldModelProbe(wm).processSeeEntries("(see 99 ((b) 20 0))", Time(99, 0));
     break;
   }
 }
@@ -87,9 +88,9 @@ TEST(PlayerMessage, ABallStatusReachesTheBallUnlessTheAgentKnowsBetter) {
     const Time timeSeenBefore = wm.getTimeLastSeen(OBJECT_BALL);
     const VecPosition posRelBefore = wm.getRelativePosition(OBJECT_BALL);
     hear(*f, 7, BallText, c.iMsgCycle);
-    ASSERT_STREQ(wm.getPlayerMessage(), BallText);
+    ASSERT_STREQ(WorldModelProbe(wm).getPlayerMessage(), BallText);
 
-    EXPECT_EQ(wm.processPlayerMessage(), c.bAccepted);
+    EXPECT_EQ(WorldModelProbe(wm).processPlayerMessage(), c.bAccepted);
     if (!c.bAccepted) {
       EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), timeSeenBefore);
       EXPECT_EQ(wm.getRelativePosition(OBJECT_BALL), posRelBefore);
@@ -115,21 +116,21 @@ TEST(PlayerMessage, APositionBecomesThePointedSite) {
   auto f = makeModel();
   WorldModel& wm = f->wm;
   hear(*f, 4, "vdobn", 100);
-  EXPECT_TRUE(wm.processPlayerMessage());
-  EXPECT_EQ(wm.getLastPointedSite(), VecPosition(9.5, -5));
+  EXPECT_TRUE(WorldModelProbe(wm).processPlayerMessage());
+  EXPECT_EQ(WorldModelProbe(wm).getLastPointedSite(), VecPosition(9.5, -5));
   hear(*f, 4, "vdob", 101); // short: the site stays
-  EXPECT_FALSE(wm.processPlayerMessage());
-  EXPECT_EQ(wm.getLastPointedSite(), VecPosition(9.5, -5));
+  EXPECT_FALSE(WorldModelProbe(wm).processPlayerMessage());
+  EXPECT_EQ(WorldModelProbe(wm).getLastPointedSite(), VecPosition(9.5, -5));
 }
 
 TEST(PlayerMessage, APassAnnouncementChangesNothing) {
   auto f = makeModel();
   WorldModel& wm = f->wm;
   hear(*f, 4, "oed", 100);
-  EXPECT_TRUE(wm.processPlayerMessage());
+  EXPECT_TRUE(WorldModelProbe(wm).processPlayerMessage());
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(-1, 0));
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_TEAMMATE_7), Time(-1, 0));
-  EXPECT_EQ(wm.getLastPointedSite(), VecPosition(0, 0));
+  EXPECT_EQ(WorldModelProbe(wm).getLastPointedSite(), VecPosition(0, 0));
 }
 
 // What the scripted teammates of the recordings said is no text of this
@@ -152,10 +153,10 @@ TEST(PlayerMessage, RecordedForeignTextsAreIgnored) {
       hear(*f, 1, strText.c_str(), ++iCycle);
       ++iNrTexts;
       iNrKindLetters += strText[0] == 'b' || strText[0] == 'v' || strText[0] == 'o';
-      EXPECT_FALSE(wm.processPlayerMessage()) << strText;
+      EXPECT_FALSE(WorldModelProbe(wm).processPlayerMessage()) << strText;
     }
     EXPECT_EQ(wm.getTimeLastSeen(OBJECT_BALL), Time(-1, 0));
-    EXPECT_EQ(wm.getLastPointedSite(), VecPosition(0, 0));
+    EXPECT_EQ(WorldModelProbe(wm).getLastPointedSite(), VecPosition(0, 0));
   }
   EXPECT_GT(iNrTexts, 100);
   EXPECT_GT(iNrKindLetters, 5);

@@ -56,7 +56,7 @@ TEST(PredictDash, OneCycleOfTheDashModel) {
     VecPosition pos(0, 0);
     VecPosition vel = c.vel0;
     Stamina sta(4000, c.dEffort, 1.0);
-    f.wm.predictStateAfterDash(c.dPower, &pos, &vel, &sta, c.dDir);
+    f.wm.getMotionModel().predictStateAfterDash(c.dPower, &pos, &vel, &sta, c.dDir);
     expectVec(pos, c.posAfter.getX(), c.posAfter.getY());
     expectVec(vel, c.velAfter.getX(), c.velAfter.getY());
   }
@@ -71,10 +71,10 @@ TEST(PredictDash, ABackwardDashByDirectionPushesAtTheBackRateAndCostsItsPower) {
   VecPosition pos(0, 0);
   VecPosition vel(0, 0);
   Stamina sta(3000, 1.0, 1.0);
-  f.wm.predictStateAfterDash(-50, &pos, &vel, &sta, 0);
+  f.wm.getMotionModel().predictStateAfterDash(-50, &pos, &vel, &sta, 0);
   expectVec(pos, -0.21, 0.0);
   Stamina cost(3000, 1, 1);
-  f.wm.predictStaminaAfterDash(-50, &cost);
+  f.wm.getMotionModel().predictStaminaAfterDash(-50, &cost);
   EXPECT_NEAR(cost.getStamina(), 2995.0, 1e-9);
 }
 
@@ -86,7 +86,7 @@ TEST(PredictDash, ASidewaysDashPushesInItsDirectionAtItsRate) {
   VecPosition pos(0, 0);
   VecPosition vel(0, 0);
   Stamina sta(3000, 1.0, 1.0);
-  f.wm.predictStateAfterDash(100, &pos, &vel, &sta, 90, 45);
+  f.wm.getMotionModel().predictStateAfterDash(100, &pos, &vel, &sta, 90, 45);
   // 100 * 0.006 * 0.7 = 0.42 along 135 degrees.
   expectVec(pos, 0.42 * std::cos(135 * M_PI / 180), 0.42 * std::sin(135 * M_PI / 180));
   EXPECT_NEAR(sta.getStamina(), 3000.0 - 100.0 + f.ss.getStaminaIncMax(), 1e-6);
@@ -96,7 +96,7 @@ TEST(PredictDash, WithoutStaminaTheEffortIsOne) {
   WorldFixture f;
   VecPosition pos(1, 1);
   VecPosition vel(0, 0);
-  f.wm.predictStateAfterDash(50, &pos, &vel, nullptr, 0);
+  f.wm.getMotionModel().predictStateAfterDash(50, &pos, &vel, nullptr, 0);
   expectVec(pos, 1.3, 1.0);
 }
 
@@ -125,7 +125,7 @@ TEST(PredictStamina, DashCostRecoveryAndEffort) {
   for (const StaminaCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stamina sta = c.before;
-    f.wm.predictStaminaAfterDash(c.dPower, &sta);
+    f.wm.getMotionModel().predictStaminaAfterDash(c.dPower, &sta);
     EXPECT_NEAR(sta.getStamina(), c.dStamina, 1e-9);
     EXPECT_NEAR(sta.getEffort(), c.dEffort, 1e-9);
     EXPECT_NEAR(sta.getRecovery(), c.dRecovery, 1e-9);
@@ -157,7 +157,7 @@ TEST(PredictTurn, InertiaDampsTheTurnAndTheNeckFollows) {
     double angBody = c.angBody0;
     double angNeck = c.angNeck0;
     Stamina sta(3000, 1, 1);
-    f.wm.predictStateAfterTurn(c.dSend, &pos, &vel, &angBody, &angNeck, &sta);
+    f.wm.getMotionModel().predictStateAfterTurn(c.dSend, &pos, &vel, &angBody, &angNeck, &sta);
     EXPECT_NEAR(angBody, c.angBody, 1e-9);
     EXPECT_NEAR(angNeck, c.angNeck, 1e-9);
     // The body drifts on with its speed, which decays; stamina recovers.

@@ -4,6 +4,7 @@
 // sign of the directions (and the frame) down.
 #include "SeeTraceSupport.h"
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST(SeeTraces, RelativePositionsKeepTheServersSignAndFrame) {
       const auto row = truth.find(see.iCycle);
       if (row == truth.end()) continue; // the clock stands before the kick-off
       ASSERT_TRUE(seetrace::deliverSee(wm, see.iCycle, see.text));
-      const Time time = wm.getTimeOfSeeMessage(see.text.c_str());
+      const Time time = WorldModelProbe(wm).getTimeOfSeeMessage(see.text.c_str());
       const seetrace::TruthRow& me =
           row->second.at(std::string(1, trace.cSide) + std::to_string(trace.iNumber));
       const VecPosition posAgent = truthPos(me, bRight);

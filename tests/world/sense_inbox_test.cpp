@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,11 +20,11 @@ TEST(SenseInbox, EventsApplyInArrivalOrder) {
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getPlayMode(), PM_PLAY_ON);
   EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 0); // the goal kick was not lost
-  EXPECT_EQ(f.wm.getGoalDiff(), 1);
+  EXPECT_EQ(WorldModelProbe(f.wm).getGoalDiff(), 1);
   EXPECT_EQ(f.wm.getPlayerForPenalty(), 10);
   // Applied events are gone.
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getGoalDiff(), 1);
+  EXPECT_EQ(WorldModelProbe(f.wm).getGoalDiff(), 1);
 }
 
 TEST(SenseInbox, GoalPutsTheBallInTheCentreAndCatchStopsIt) {
@@ -52,7 +53,7 @@ TEST(SenseInbox, SeeGlobalPlayerGetsNeckFromBodyPlusRelativeNeck) {
                                                  VecPosition(0.2, 0), 170, 30);
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getGlobalBodyAngle(OBJECT_OPPONENT_4), 170.0);
-  EXPECT_EQ(f.wm.getGlobalNeckAngle(OBJECT_OPPONENT_4), -160.0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getGlobalNeckAngle(OBJECT_OPPONENT_4), -160.0);
   EXPECT_TRUE(f.wm.isKnownPlayer(OBJECT_OPPONENT_4));
   EXPECT_EQ(f.wm.getConfidence(OBJECT_OPPONENT_4), 1.0);
 }
@@ -91,9 +92,11 @@ TEST(SenseInbox, ParametersAndPlayerTypesAreAppliedByTheMainThread) {
   EXPECT_EQ(f.ss.getKickableMargin(), 1.0);
   EXPECT_DOUBLE_EQ(f.ss.getMaximalKickDist(), 1.385);
   EXPECT_EQ(f.ss.getSimulatorStep(), 20);
-  EXPECT_TRUE(f.wm.isHeteroPlayerTypeKnown(17));
-  EXPECT_EQ(f.wm.getInfoHeteroPlayer(17).getPlayerDecay(), 0.444423);
-  EXPECT_EQ(f.wm.getInfoHeteroPlayer(99).getPlayerDecay(), UnknownDoubleValue);
+  EXPECT_TRUE(WorldModelProbe(f.wm).getPlayerTypes().isHeteroPlayerTypeKnown(17));
+  EXPECT_EQ(WorldModelProbe(f.wm).getPlayerTypes().getInfoHeteroPlayer(17).getPlayerDecay(),
+            0.444423);
+  EXPECT_EQ(WorldModelProbe(f.wm).getPlayerTypes().getInfoHeteroPlayer(99).getPlayerDecay(),
+            UnknownDoubleValue);
 
   EXPECT_TRUE(f.wm.getInbox().access()->updateSSToHeteroPlayerType(17));
   f.wm.applySensoryInput();
@@ -116,13 +119,13 @@ TEST(SenseInbox, OverlongTextsAreCutToTheirBuffers) {
   }
   f.wm.applySensoryInput();
   EXPECT_EQ(std::string(f.wm.getLastSeeMessage()).size(), SenseData::MAX_MSG);
-  EXPECT_EQ(std::string(f.wm.getLastSenseMessage()).size(), SenseData::MAX_MSG);
-  EXPECT_EQ(std::string(f.wm.getLastHearMessage()).size(), SenseData::MAX_MSG);
-  EXPECT_EQ(std::string(f.wm.getPlayerMessage()).size(), SenseData::MAX_MSG);
-  EXPECT_EQ(f.wm.getPlayerMessageSender(), 4);
-  EXPECT_EQ(std::string(f.wm.getOppTeamName()).size(), 63u);
+  EXPECT_EQ(std::string(WorldModelProbe(f.wm).getLastSenseMessage()).size(), SenseData::MAX_MSG);
+  EXPECT_EQ(std::string(WorldModelProbe(f.wm).getLastHearMessage()).size(), SenseData::MAX_MSG);
+  EXPECT_EQ(std::string(WorldModelProbe(f.wm).getPlayerMessage()).size(), SenseData::MAX_MSG);
+  EXPECT_EQ(WorldModelProbe(f.wm).getPlayerMessageSender(), 4);
+  EXPECT_EQ(std::string(WorldModelProbe(f.wm).getOppTeamName()).size(), 63u);
   f.wm.setOurTeamName(huge.c_str());
-  EXPECT_EQ(std::string(f.wm.getOurTeamName()).size(), 63u);
+  EXPECT_EQ(std::string(WorldModelProbe(f.wm).getOurTeamName()).size(), 63u);
 }
 
 TEST(SenseInbox, TeamGraphicTilesOutsideTheGridAreIgnored) {
@@ -134,9 +137,9 @@ TEST(SenseInbox, TeamGraphicTilesOutsideTheGridAreIgnored) {
     EXPECT_FALSE(in->setTeamGraphicOk(0, -1));
   }
   f.wm.applySensoryInput();
-  EXPECT_TRUE(f.wm.getTeamGraphicOk(31, 7));
-  EXPECT_FALSE(f.wm.getTeamGraphicOk(32, 0));
-  EXPECT_EQ(f.wm.getTeamGraphicOkCount(), 1);
+  EXPECT_TRUE(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOk(31, 7));
+  EXPECT_FALSE(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOk(32, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getTeamGraphic().getTeamGraphicOkCount(), 1);
 }
 
 TEST(SenseInbox, EventsBeyondTheCapacityAreDroppedNotOverrun) {
@@ -149,7 +152,7 @@ TEST(SenseInbox, EventsBeyondTheCapacityAreDroppedNotOverrun) {
     EXPECT_EQ(in->getNrDroppedEvents(), 10);
   }
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getGoalDiff(), SenseData::MAX_EVENTS);
+  EXPECT_EQ(WorldModelProbe(f.wm).getGoalDiff(), SenseData::MAX_EVENTS);
 }
 
 TEST(SenseInbox, ApplyReportsANewBodySense) {

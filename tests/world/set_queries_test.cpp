@@ -2,6 +2,7 @@
 // furthest members, visibility, and who reaches a moving object first; on
 // either side of the field, whose own frame is the same.
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,10 @@ TEST(SetCounting, RectangleCircleAndConeLeaveTheirBordersOut) {
     const WorldModel& wm = f->wm;
     const Rect rect(VecPosition(-10, -10), VecPosition(10, 10));
     // 1, 4, 5 and 11 inside; 2, 3, 7 and 8 on the border (x or y = 10).
-    EXPECT_EQ(wm.getNrInSetInRectangle(OBJECT_SET_OPPONENTS, &rect), 4) << side;
-    EXPECT_EQ(wm.getNrInSetInRectangle(OBJECT_SET_OPPONENTS), 10) << side;
-    EXPECT_EQ(wm.getNrInSetInRectangle(OBJECT_SET_TEAMMATES), 1) << side; // the agent
+    EXPECT_EQ(WorldModelProbe(wm).getNrInSetInRectangle(OBJECT_SET_OPPONENTS, &rect), 4) << side;
+    EXPECT_EQ(WorldModelProbe(wm).getNrInSetInRectangle(OBJECT_SET_OPPONENTS), 10) << side;
+    EXPECT_EQ(WorldModelProbe(wm).getNrInSetInRectangle(OBJECT_SET_TEAMMATES), 1)
+        << side; // the agent
     // 1, 5 and 11 inside; 4 on the rim.
     EXPECT_EQ(wm.getNrInSetInCircle(OBJECT_SET_OPPONENTS, Circle(VecPosition(0, 0), 5)), 3) << side;
     // The cone along +x from the origin, growing 0.5 m per metre: 2, 7 and
@@ -85,19 +87,22 @@ TEST(SetRanking, NearestSecondAndFurthestToAnObject) {
     double d = 0.0;
     EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d), OBJECT_TEAMMATE_3);
     EXPECT_DOUBLE_EQ(d, 3.0);
-    EXPECT_EQ(wm.getSecondClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d), OBJECT_TEAMMATE_7);
+    EXPECT_EQ(WorldModelProbe(wm).getSecondClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d),
+              OBJECT_TEAMMATE_7);
     EXPECT_DOUBLE_EQ(d, 3.0);
-    EXPECT_EQ(wm.getFurthestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d), OBJECT_TEAMMATE_5);
+    EXPECT_EQ(WorldModelProbe(wm).getFurthestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d),
+              OBJECT_TEAMMATE_5);
     EXPECT_DOUBLE_EQ(d, dAgent);
     // A lower threshold lets the old sighting in.
     EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &d, 0.5), OBJECT_TEAMMATE_2);
     // The reference object itself is never its own neighbour.
     EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_TEAMMATE_3, &d), OBJECT_TEAMMATE_7);
     EXPECT_DOUBLE_EQ(d, std::sqrt(18.0));
-    EXPECT_EQ(wm.getFurthestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_TEAMMATE_5, &d),
+    EXPECT_EQ(WorldModelProbe(wm).getFurthestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_TEAMMATE_5, &d),
               OBJECT_TEAMMATE_9);
     // Without an out-parameter the answer is the same.
-    EXPECT_EQ(wm.getSecondClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL), OBJECT_TEAMMATE_7);
+    EXPECT_EQ(WorldModelProbe(wm).getSecondClosestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL),
+              OBJECT_TEAMMATE_7);
   }
 }
 
@@ -109,14 +114,18 @@ TEST(SetRanking, NothingFoundLeavesTheStartValues) {
   double d = 0.0;
   EXPECT_EQ(wm.getClosestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_OPPONENT_4, &d), OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, 1000.0);
-  EXPECT_EQ(wm.getSecondClosestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_BALL, &d), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getSecondClosestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_BALL, &d),
+            OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, 1000.0);
-  EXPECT_EQ(wm.getFurthestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_OPPONENT_4, &d), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getFurthestInSetTo(OBJECT_SET_OPPONENTS, OBJECT_OPPONENT_4, &d),
+            OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, -1000.0);
-  EXPECT_EQ(wm.getClosestRelativeInSet(OBJECT_SET_OPPONENTS, &d), OBJECT_OPPONENT_4);
-  EXPECT_EQ(wm.getSecondClosestRelativeInSet(OBJECT_SET_OPPONENTS, &d), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getClosestRelativeInSet(OBJECT_SET_OPPONENTS, &d),
+            OBJECT_OPPONENT_4);
+  EXPECT_EQ(WorldModelProbe(wm).getSecondClosestRelativeInSet(OBJECT_SET_OPPONENTS, &d),
+            OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, 1000.0);
-  EXPECT_EQ(wm.getFurthestRelativeInSet(OBJECT_SET_FLAGS, &d), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(wm).getFurthestRelativeInSet(OBJECT_SET_FLAGS, &d), OBJECT_ILLEGAL);
   EXPECT_DOUBLE_EQ(d, -1000.0);
 }
 
@@ -135,11 +144,15 @@ TEST(SetRanking, RelativeVariantsUseThePerceivedDistance) {
     placeAll(*f, placements, 4);
     const WorldModel& wm = f->wm;
     double d = 0.0;
-    EXPECT_EQ(wm.getClosestRelativeInSet(OBJECT_SET_TEAMMATES, &d), OBJECT_TEAMMATE_2) << side;
+    EXPECT_EQ(WorldModelProbe(wm).getClosestRelativeInSet(OBJECT_SET_TEAMMATES, &d),
+              OBJECT_TEAMMATE_2)
+        << side;
     EXPECT_NEAR(d, 4.0, 1e-9);
-    EXPECT_EQ(wm.getSecondClosestRelativeInSet(OBJECT_SET_TEAMMATES, &d), OBJECT_TEAMMATE_8);
+    EXPECT_EQ(WorldModelProbe(wm).getSecondClosestRelativeInSet(OBJECT_SET_TEAMMATES, &d),
+              OBJECT_TEAMMATE_8);
     EXPECT_NEAR(d, 6.0, 1e-9);
-    EXPECT_EQ(wm.getFurthestRelativeInSet(OBJECT_SET_TEAMMATES, &d), OBJECT_TEAMMATE_10);
+    EXPECT_EQ(WorldModelProbe(wm).getFurthestRelativeInSet(OBJECT_SET_TEAMMATES, &d),
+              OBJECT_TEAMMATE_10);
     EXPECT_NEAR(d, std::sqrt(82.0), 1e-9);
   }
 }
@@ -177,15 +190,16 @@ TEST(SetRanking, NearestToALineSegment) {
 TEST(Sightings, VisibilityAndTheDistanceMovedSince) {
   // No visual message yet (its time is "never", as is the last sighting of
   // a record never seen): a type without a record is still not visible.
-  EXPECT_FALSE(WorldFixture().wm.isVisible(OBJECT_TEAMMATE_UNKNOWN));
+  EXPECT_FALSE(WorldModelProbe(WorldFixture().wm).isVisible(OBJECT_TEAMMATE_UNKNOWN));
   auto f = makeModel(SIDE_LEFT);
   f->place(OBJECT_OPPONENT_3, VecPosition(0, 0), 0);
   f->place(OBJECT_OPPONENT_4, VecPosition(0, 0), 5);
-  EXPECT_TRUE(f->wm.isVisible(OBJECT_OPPONENT_3));
-  EXPECT_FALSE(f->wm.isVisible(OBJECT_OPPONENT_4));
-  EXPECT_FALSE(f->wm.isVisible(OBJECT_TEAMMATE_UNKNOWN));
-  EXPECT_DOUBLE_EQ(f->wm.getMaxTraveledDistance(OBJECT_OPPONENT_3), 0.0);
-  EXPECT_DOUBLE_EQ(f->wm.getMaxTraveledDistance(OBJECT_OPPONENT_4), 5 * f->ss.getPlayerSpeedMax());
+  EXPECT_TRUE(WorldModelProbe(f->wm).isVisible(OBJECT_OPPONENT_3));
+  EXPECT_FALSE(WorldModelProbe(f->wm).isVisible(OBJECT_OPPONENT_4));
+  EXPECT_FALSE(WorldModelProbe(f->wm).isVisible(OBJECT_TEAMMATE_UNKNOWN));
+  EXPECT_DOUBLE_EQ(WorldModelProbe(f->wm).getMaxTraveledDistance(OBJECT_OPPONENT_3), 0.0);
+  EXPECT_DOUBLE_EQ(WorldModelProbe(f->wm).getMaxTraveledDistance(OBJECT_OPPONENT_4),
+                   5 * f->ss.getPlayerSpeedMax());
 }
 
 // --- the fastest member -----------------------------------------------------------------------
@@ -238,12 +252,12 @@ TEST(Fastest, FollowsTheObjectAsItMoves) {
     EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, &iCycles),
               OBJECT_TEAMMATE_3);
     EXPECT_EQ(iCycles, 3);
-    EXPECT_TRUE(f->wm.isBallInOurPossesion());
+    EXPECT_TRUE(WorldModelProbe(f->wm).isBallInOurPossesion());
     // An opponent on the path wins the ball for them.
     f->place(OBJECT_OPPONENT_6, VecPosition(2, 0.2));
     EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_PLAYERS, OBJECT_BALL, &iCycles),
               OBJECT_OPPONENT_6);
-    EXPECT_FALSE(f->wm.isBallInOurPossesion());
+    EXPECT_FALSE(WorldModelProbe(f->wm).isBallInOurPossesion());
     // Nobody to ask.
     EXPECT_EQ(f->wm.getFastestInSetTo(OBJECT_SET_FLAGS, OBJECT_BALL, &iCycles), OBJECT_ILLEGAL);
     EXPECT_EQ(iCycles, 100);

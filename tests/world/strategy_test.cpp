@@ -4,6 +4,7 @@
 
 #include "config/ConfigTestFiles.h"
 #include "config/FormationBlock.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(StrategicPosition, BallAndPlayModeBounds) {
       f->setPlayMode(modeOf(side, c.bUs, c.pmLeft, c.pmRight));
       f->place(OBJECT_BALL, c.posBall, c.iBallAge);
       if (c.iCyclesSinceCatch >= 0)
-        f->wm.setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
+        WorldModelProbe(f->wm).setTimeLastCatch(f->wm.getCurrentTime() - c.iCyclesSinceCatch);
       expectNear(f->wm.getStrategicPosition(c.iSlot), c.expected, c.name);
     }
 }
@@ -218,7 +219,7 @@ TEST(StrategicPosition, PenaltyShootOutPlaces) {
     auto f = makeModel(c.side, c.iNumber, c.posAgent);
     f->wm.getInbox().access()->setSidePenalty(c.sidePenalty);
     f->wm.applySensoryInput();
-    f->wm.setPlayerForPenalty(c.iKicker);
+    WorldModelProbe(f->wm).setPlayerForPenalty(c.iKicker);
     f->setPlayMode(c.pm);
     expectNear(f->wm.getStrategicPosition(), c.expected, c.name);
   }

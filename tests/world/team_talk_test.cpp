@@ -1,7 +1,6 @@
 // The team-talk texts: what is said for a ball, a position and a pass
 // receiver, what a listener reads back, and the texts it must refuse.
 #include "world/TeamTalk.h"
-#include "world/WorldModel.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,7 @@ TEST(TeamTalk, BallStatusIsSaidAndHeardAsSpecified) {
   for (const BallCase& c : BallCases) {
     SCOPED_TRACE(c.strText);
     char strMsg[16];
-    ASSERT_TRUE(WorldModel::freeformSayBallStatus(strMsg, sizeof(strMsg), c.pos, c.vel));
+    ASSERT_TRUE(TeamTalk::encodeBallStatus(strMsg, sizeof(strMsg), c.pos, c.vel));
     EXPECT_STREQ(strMsg, c.strText);
     VecPosition pos;
     VecPosition vel;
@@ -84,7 +83,7 @@ TEST(TeamTalk, PositionsAreSaidInBase16AndClampedToTheField) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.strText);
     char strMsg[8];
-    ASSERT_TRUE(WorldModel::freeformSayVector(strMsg, sizeof(strMsg), c.pos));
+    ASSERT_TRUE(TeamTalk::encodeVector(strMsg, sizeof(strMsg), c.pos));
     EXPECT_STREQ(strMsg, c.strText);
     VecPosition pos;
     ASSERT_TRUE(TeamTalk::decodeVector(strMsg, &pos));
@@ -103,16 +102,16 @@ TEST(TeamTalk, ObjectsAreAnnouncedByTheirValue) {
                {OBJECT_TRAINER, "ofk"}};
   for (const auto& c : cases) {
     char strMsg[4];
-    ASSERT_TRUE(WorldModel::freeformSayObject(strMsg, sizeof(strMsg), c.obj));
+    ASSERT_TRUE(TeamTalk::encodeObject(strMsg, sizeof(strMsg), c.obj));
     EXPECT_STREQ(strMsg, c.strText);
     ObjectT obj = OBJECT_ILLEGAL;
     ASSERT_TRUE(TeamTalk::decodeObject(strMsg, &obj));
     EXPECT_EQ(obj, c.obj);
   }
   char strMsg[4] = "xyz";
-  EXPECT_FALSE(WorldModel::freeformSayObject(strMsg, sizeof(strMsg), OBJECT_ILLEGAL));
+  EXPECT_FALSE(TeamTalk::encodeObject(strMsg, sizeof(strMsg), OBJECT_ILLEGAL));
   EXPECT_STREQ(strMsg, "");
-  EXPECT_FALSE(WorldModel::freeformSayObject(strMsg, sizeof(strMsg), static_cast<ObjectT>(-1)));
+  EXPECT_FALSE(TeamTalk::encodeObject(strMsg, sizeof(strMsg), static_cast<ObjectT>(-1)));
 }
 
 // A buffer one byte short gets an empty text; nothing is written past it.
@@ -128,12 +127,12 @@ TEST(TeamTalk, NeverWritesPastTheBuffer) {
       std::memset(strBuf, '#', sizeof(strBuf));
       bool bWritten = false;
       if (k.iKind == 0)
-        bWritten = WorldModel::freeformSayBallStatus(strBuf, iSize, VecPosition(1, 2),
-                                                     VecPosition(0.5, 0.5));
+        bWritten =
+            TeamTalk::encodeBallStatus(strBuf, iSize, VecPosition(1, 2), VecPosition(0.5, 0.5));
       else if (k.iKind == 1)
-        bWritten = WorldModel::freeformSayVector(strBuf, iSize, VecPosition(1, 2));
+        bWritten = TeamTalk::encodeVector(strBuf, iSize, VecPosition(1, 2));
       else
-        bWritten = WorldModel::freeformSayObject(strBuf, iSize, OBJECT_TEAMMATE_3);
+        bWritten = TeamTalk::encodeObject(strBuf, iSize, OBJECT_TEAMMATE_3);
       EXPECT_EQ(bWritten, iSize == k.iNeeded);
       for (std::size_t i = iSize; i < sizeof(strBuf); ++i)
         EXPECT_EQ(strBuf[i], '#') << i;
@@ -145,7 +144,7 @@ TEST(TeamTalk, NeverWritesPastTheBuffer) {
       }
     }
   }
-  EXPECT_FALSE(WorldModel::freeformSayBallStatus(nullptr, 10, VecPosition(), VecPosition()));
+  EXPECT_FALSE(TeamTalk::encodeBallStatus(nullptr, 10, VecPosition(), VecPosition()));
 }
 
 TEST(TeamTalk, RefusesTextsWithoutTheLengthOrCharactersOfTheirForm) {

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(UpdateAfterSense, AReversedShrunkVelocityAfterADashIsACollision) {
     // Measured: backwards and small (the server reverses colliding players).
     senseBody(f, 101, 0.05, 180.0);
     f.wm.updateAll();
-    EXPECT_TRUE(f.wm.wasCollision()) << c.name;
+    EXPECT_TRUE(WorldModelProbe(f.wm).wasCollision()) << c.name;
     const VecPosition vel = f.wm.getAgentGlobalVelocity();
     EXPECT_NEAR(vel.getMagnitude(), 0.05, 1e-9) << c.name;
     EXPECT_LT(vel.getX(), 0.0) << c.name;
@@ -86,7 +87,7 @@ TEST(UpdateAfterSense, AConfirmedKickIsAppliedOnce) {
   performed(f, CMD_KICK);
   senseBody(f, 101);
   f.wm.updateAll();
-  EXPECT_TRUE(f.wm.isKickPerformed());
+  EXPECT_TRUE(WorldModelProbe(f.wm).isKickPerformed());
   const double dSpeed = f.wm.getBallSpeed();
   EXPECT_GT(dSpeed, 1.0);
   // The next body sense comes before any new kick: the kick stays applied
@@ -94,7 +95,7 @@ TEST(UpdateAfterSense, AConfirmedKickIsAppliedOnce) {
   performed(f, CMD_KICK); // even were the counter to move again
   senseBody(f, 102);
   f.wm.updateAll();
-  EXPECT_FALSE(f.wm.isKickPerformed());
+  EXPECT_FALSE(WorldModelProbe(f.wm).isKickPerformed());
   EXPECT_NEAR(f.wm.getBallSpeed(), dSpeed * 0.94, 1e-9);
 }
 

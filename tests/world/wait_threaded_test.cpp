@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <atomic>
 #include <chrono>
@@ -68,7 +69,7 @@ TEST(SenseInboxThreads, MainThreadSeesOnlyCompleteMessages) {
     if (cycle == 0) // the fixture's own body sense
       continue;
     EXPECT_EQ(f.wm.getAgentStamina().getStamina(), 1000.0 + cycle);
-    EXPECT_EQ(f.wm.getNrOfCommands(CMD_DASH), cycle);
+    EXPECT_EQ(WorldModelProbe(f.wm).getNrOfCommands(CMD_DASH), cycle);
     ++iChecked;
   }
   messages.join();

@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 
 #include "geometry/Angles.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(WidestAngle, KeepsClearOfTheirGoalkeeper) {
     f.placeAgent(c.posOrg);
     f.place(OBJECT_OPPONENT_1, VecPosition(50, 0));
     f.updateRelative();
-    ASSERT_EQ(f.wm.getOppGoalieType(), OBJECT_OPPONENT_1);
+    ASSERT_EQ(WorldModelProbe(f.wm).getOppGoalieType(), OBJECT_OPPONENT_1);
     const double ang = f.wm.getDirectionOfWidestAngle(c.posOrg, c.angMin, c.angMax, nullptr, 20.0);
     EXPECT_NEAR(ang, c.expected, 1e-9) << c.name;
     const double angGoalie = (VecPosition(50, 0) - c.posOrg).getDirection();
@@ -164,7 +165,8 @@ TEST(OuterPosition, WhereARayLeavesTheShrunkField) {
   };
   WorldFixture f;
   for (const Case& c : cases) {
-    const VecPosition pos = f.wm.getOuterPositionInField(c.pos, c.ang, c.dMargin, c.bWithPenalty);
+    const VecPosition pos =
+        WorldModelProbe(f.wm).getOuterPositionInField(c.pos, c.ang, c.dMargin, c.bWithPenalty);
     EXPECT_NEAR(pos.getX(), c.expected.getX(), 1e-6) << c.name;
     EXPECT_NEAR(pos.getY(), c.expected.getY(), 1e-6) << c.name;
   }

@@ -1,9 +1,10 @@
 // A copy of a model that has played goes on exactly as the original: both
 // take the same recorded messages, each through a message reader of its own,
 // and agree after every update.
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
 #include "support/TracePath.h"
+#include "support/WorldModelProbe.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -37,15 +38,15 @@ void expectSameModel(const WorldModel& a, const WorldModel& b) {
   EXPECT_EQ(a.getSide(), b.getSide());
   EXPECT_EQ(a.getPlayerNumber(), b.getPlayerNumber());
   EXPECT_EQ(a.getPlayMode(), b.getPlayMode());
-  EXPECT_EQ(a.getGoalDiff(), b.getGoalDiff());
+  EXPECT_EQ(WorldModelProbe(a).getGoalDiff(), WorldModelProbe(b).getGoalDiff());
   EXPECT_EQ(a.getTimeLastSeeMessage(), b.getTimeLastSeeMessage());
   EXPECT_EQ(a.getAgentGlobalNeckAngle(), b.getAgentGlobalNeckAngle());
   EXPECT_EQ(a.getAgentGlobalBodyAngle(), b.getAgentGlobalBodyAngle());
-  EXPECT_EQ(a.wasCollision(), b.wasCollision());
+  EXPECT_EQ(WorldModelProbe(a).wasCollision(), WorldModelProbe(b).wasCollision());
   EXPECT_EQ(a.getNrHoles(), b.getNrHoles());
   EXPECT_EQ(a.getNrTeammatesSeen(), b.getNrTeammatesSeen());
   EXPECT_EQ(a.getNrOpponentsSeen(), b.getNrOpponentsSeen());
-  EXPECT_EQ(a.getTimePlayerMessage(), b.getTimePlayerMessage());
+  EXPECT_EQ(WorldModelProbe(a).getTimePlayerMessage(), WorldModelProbe(b).getTimePlayerMessage());
   for (int i = OBJECT_BALL; i < OBJECT_ILLEGAL; ++i) {
     const ObjectT o = static_cast<ObjectT>(i);
     if (a.getObjectPtrFromType(o) == nullptr) continue;
@@ -53,8 +54,10 @@ void expectSameModel(const WorldModel& a, const WorldModel& b) {
     EXPECT_EQ(a.getGlobalVelocity(o), b.getGlobalVelocity(o)) << "object " << i;
     EXPECT_EQ(a.getConfidence(o), b.getConfidence(o)) << "object " << i;
   }
-  for (int i = 0; i < WorldModel::MAX_PARTICLES; ++i)
-    EXPECT_EQ(a.getParticlesAgent()[i], b.getParticlesAgent()[i]) << "particle " << i;
+  for (int i = 0; i < SelfLocalization::MAX_PARTICLES; ++i)
+    EXPECT_EQ(WorldModelProbe::localizationOf(a).getParticlesAgent()[i],
+              WorldModelProbe::localizationOf(b).getParticlesAgent()[i])
+        << "particle " << i;
 }
 
 TEST(WorldModelCopy, ACopyOfAModelThatPlayedGoesOnAsTheOriginal) {

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -74,7 +75,8 @@ TEST(GoalkeeperIdentification, DeepestOpponentInFrontOfTheGoal) {
     WorldFixture f;
     f.place(OBJECT_OPPONENT_3, VecPosition(20, 0)); // a shallower opponent
     f.place(c.o, c.pos, c.age);
-    EXPECT_EQ(f.wm.getOppGoalieType(), c.expectIdentified ? c.o : OBJECT_ILLEGAL) << c.name;
+    EXPECT_EQ(WorldModelProbe(f.wm).getOppGoalieType(), c.expectIdentified ? c.o : OBJECT_ILLEGAL)
+        << c.name;
     EXPECT_EQ(f.wm.getObjectPtrFromType(OBJECT_OPPONENT_GOALIE) != nullptr, c.expectIdentified)
         << c.name;
   }
@@ -85,19 +87,19 @@ TEST(GoalkeeperIdentification, MarkedGoalkeeperWinsAndOwnSideMirrors) {
   f.place(OBJECT_OPPONENT_8, VecPosition(10, 0));
   f.place(OBJECT_OPPONENT_3, VecPosition(50, 0));
   static_cast<PlayerObject*>(f.wm.getObjectPtrFromType(OBJECT_OPPONENT_8))->setIsGoalie(true);
-  EXPECT_EQ(f.wm.getOppGoalieType(), OBJECT_OPPONENT_8);
+  EXPECT_EQ(WorldModelProbe(f.wm).getOppGoalieType(), OBJECT_OPPONENT_8);
 
   f.place(OBJECT_TEAMMATE_2, VecPosition(-48, 3));
   f.place(OBJECT_TEAMMATE_9, VecPosition(-10, 0));
-  EXPECT_EQ(f.wm.getOwnGoalieType(), OBJECT_TEAMMATE_2);
+  EXPECT_EQ(WorldModelProbe(f.wm).getOwnGoalieType(), OBJECT_TEAMMATE_2);
   EXPECT_EQ(f.wm.getObjectPtrFromType(OBJECT_TEAMMATE_GOALIE),
             f.wm.getObjectPtrFromType(OBJECT_TEAMMATE_2));
   f.place(OBJECT_TEAMMATE_2, VecPosition(-48, 9));
-  EXPECT_EQ(f.wm.getOwnGoalieType(), OBJECT_ILLEGAL);
+  EXPECT_EQ(WorldModelProbe(f.wm).getOwnGoalieType(), OBJECT_ILLEGAL);
   f.place(OBJECT_TEAMMATE_1, VecPosition(-42, 9));
-  EXPECT_EQ(f.wm.getOwnGoalieType(), OBJECT_ILLEGAL); // teammate 2 is deeper
+  EXPECT_EQ(WorldModelProbe(f.wm).getOwnGoalieType(), OBJECT_ILLEGAL); // teammate 2 is deeper
   f.place(OBJECT_TEAMMATE_2, VecPosition(-20, 0));
-  EXPECT_EQ(f.wm.getOwnGoalieType(), OBJECT_TEAMMATE_1);
+  EXPECT_EQ(WorldModelProbe(f.wm).getOwnGoalieType(), OBJECT_TEAMMATE_1);
 }
 
 TEST(ConfidenceQueries, ThresholdsAndTimeFromConfidence) {

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "support/WorldModelProbe.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -58,7 +59,7 @@ TEST(WorldModelLookup, ObjectsWithoutARecordGiveUnknownValues) {
   EXPECT_EQ(wm.getRelativeDistance(OBJECT_ILLEGAL), UnknownDoubleValue);
   EXPECT_EQ(wm.getRelativeAngle(OBJECT_PLAYER_UNKNOWN), UnknownAngleValue);
   EXPECT_EQ(wm.getGlobalBodyAngle(OBJECT_BALL), UnknownAngleValue);
-  EXPECT_EQ(wm.getGlobalAngle(OBJECT_BALL), UnknownAngleValue);
+  EXPECT_EQ(WorldModelProbe(wm).getGlobalAngle(OBJECT_BALL), UnknownAngleValue);
   EXPECT_EQ(wm.getConfidence(OBJECT_TEAMMATE_UNKNOWN), 0.0);
   EXPECT_FALSE(wm.isKnownPlayer(OBJECT_OPPONENT_UNKNOWN));
   EXPECT_EQ(wm.getTimeLastSeen(OBJECT_COACH), Time(-1, 0));
@@ -70,7 +71,7 @@ TEST(WorldModelField, FixedPositionsFollowTheSide) {
     const double dSign = side == SIDE_LEFT ? 1.0 : -1.0;
     EXPECT_EQ(f.wm.getGlobalPosition(OBJECT_GOAL_L), VecPosition(-52.5 * dSign, 0));
     EXPECT_EQ(f.wm.getPosOwnGoal(), VecPosition(-52.5, 0)) << side;
-    EXPECT_EQ(f.wm.getPosOpponentGoal(), VecPosition(52.5, 0)) << side;
+    EXPECT_EQ(WorldModelProbe(f.wm).getPosOpponentGoal(), VecPosition(52.5, 0)) << side;
     EXPECT_EQ(f.wm.getGlobalPosition(OBJECT_FLAG_L_T), VecPosition(-52.5 * dSign, -34 * dSign));
     // The shoot-out's mark, "pen_dist_x" (42.5) out from the goal line.
     EXPECT_EQ(f.wm.getPenaltyPoint(side), VecPosition(-10, 0));
@@ -81,11 +82,11 @@ TEST(WorldModelField, FixedPositionsFollowTheSide) {
 TEST(WorldModelTimes, SinceLastCatchAndTackle) {
   WorldFixture f(SIDE_LEFT, 1, 200);
   EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 1000);
-  EXPECT_EQ(f.wm.getTimeSinceLastTackle(), 1000);
+  EXPECT_EQ(WorldModelProbe(f.wm).getTimeSinceLastTackle(), 1000);
   // The own goal kick sets both reference times to the last body sense.
   f.setPlayMode(PM_GOAL_KICK_LEFT);
   EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 0);
-  EXPECT_EQ(f.wm.getTimeSinceLastTackle(), 0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getTimeSinceLastTackle(), 0);
   f.wm.getInbox().access()->setTimeLastSenseMessage(Time(207, 0));
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getTimeSinceLastCatch(), 7);
@@ -103,10 +104,10 @@ TEST(WorldModelTimes, CurrentTimeOfAPlayerIsTheBodySense) {
   }
   f.wm.applySensoryInput();
   EXPECT_EQ(f.wm.getCurrentTime(), Time(30, 0));
-  EXPECT_FALSE(f.wm.isLastMessageSee());
+  EXPECT_FALSE(WorldModelProbe(f.wm).isLastMessageSee());
   f.wm.getInbox().access()->setTimeLastSeeMessage(Time(30, 0));
   f.wm.applySensoryInput();
-  EXPECT_TRUE(f.wm.isLastMessageSee());
+  EXPECT_TRUE(WorldModelProbe(f.wm).isLastMessageSee());
   // A process that is not a player (number 0) goes by its visual messages.
   f.wm.getInbox().access()->setPlayerNumber(0);
   f.wm.getInbox().access()->setTimeLastSeeMessage(Time(44, 0));
@@ -119,22 +120,22 @@ TEST(WorldModelPenalty, KickersCountDownAndWrap) {
   WorldModel& wm = f.wm;
   EXPECT_EQ(wm.getPlayerForPenalty(), 11);
   EXPECT_FALSE(wm.shallIKickPenalty());
-  wm.setNextPlayerForPenalty();
+  WorldModelProbe(wm).setNextPlayerForPenalty();
   EXPECT_EQ(wm.getPlayerForPenalty(), 10);
   EXPECT_TRUE(wm.shallIKickPenalty());
-  wm.setPlayerForPenalty(1);
-  wm.setNextPlayerForPenalty();
+  WorldModelProbe(wm).setPlayerForPenalty(1);
+  WorldModelProbe(wm).setNextPlayerForPenalty();
   EXPECT_EQ(wm.getPlayerForPenalty(), 11);
-  wm.setPlayerForPenalty(-4);
-  wm.setNextPlayerForPenalty();
+  WorldModelProbe(wm).setPlayerForPenalty(-4);
+  WorldModelProbe(wm).setNextPlayerForPenalty();
   EXPECT_EQ(wm.getPlayerForPenalty(), 11);
 
   // The point is on the opponents' half unless the shoot-out is at the own goal.
-  wm.setSidePenalty(SIDE_RIGHT);
+  WorldModelProbe(wm).setSidePenalty(SIDE_RIGHT);
   f.place(OBJECT_BALL, VecPosition(11.0, 2.0));
-  EXPECT_TRUE(wm.isObjectInPenaltyPoint(OBJECT_BALL));
+  EXPECT_TRUE(WorldModelProbe(wm).isObjectInPenaltyPoint(OBJECT_BALL));
   f.place(OBJECT_BALL, VecPosition(7.0, 0.0)); // exactly 3 m away is outside
-  EXPECT_FALSE(wm.isObjectInPenaltyPoint(OBJECT_BALL));
+  EXPECT_FALSE(WorldModelProbe(wm).isObjectInPenaltyPoint(OBJECT_BALL));
 }
 
 TEST(WorldModelAgent, ViewFrequencyTable) {
@@ -148,18 +149,19 @@ TEST(WorldModelAgent, ViewFrequencyTable) {
       {VA_WIDE, VQ_HIGH, 2.0},   {VA_NARROW, VQ_HIGH, 0.5}, {VA_NORMAL, VQ_LOW, 0.5},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(f.wm.getAgentViewFrequency(c.va, c.vq), c.expected) << c.va << " " << c.vq;
+    EXPECT_EQ(WorldModelProbe(f.wm).getAgentViewFrequency(c.va, c.vq), c.expected)
+        << c.va << " " << c.vq;
 
   // The illegal values stand for the agent's current width and quality.
-  EXPECT_EQ(f.wm.getAgentViewFrequency(), 0.0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getAgentViewFrequency(), 0.0);
   {
     SenseInbox::Access in = f.wm.getInbox().access();
     in->processNewAgentInfo(VQ_HIGH, VA_WIDE, 3000.0, 0.9, 0.4, -20.0, -35.0);
     in->setTimeLastSenseMessage(Time(101, 0));
   }
   f.wm.applySensoryInput();
-  EXPECT_EQ(f.wm.getAgentViewFrequency(), 2.0);
-  EXPECT_EQ(f.wm.getAgentViewFrequency(VA_NARROW), 0.5);
+  EXPECT_EQ(WorldModelProbe(f.wm).getAgentViewFrequency(), 2.0);
+  EXPECT_EQ(WorldModelProbe(f.wm).getAgentViewFrequency(VA_NARROW), 0.5);
   EXPECT_EQ(f.wm.getAgentStamina().getStamina(), 3000.0);
   EXPECT_EQ(f.wm.getAgentEffort(), 0.9);
   EXPECT_EQ(f.wm.getAgentBodyAngleRelToNeck(), -35.0);
@@ -183,16 +185,16 @@ TEST(WorldModelRelative, AngleWithBodySubtractsTheBodyAngle) {
 TEST(WorldModelCopy, CopiesTheModelButNotTheInbox) {
   WorldFixture f(SIDE_RIGHT, 7);
   f.place(OBJECT_OPPONENT_2, VecPosition(10, -3));
-  f.wm.addOneToGoalDiff();
+  WorldModelProbe(f.wm).addOneToGoalDiff();
   WorldModel copy(&f.wm);
   EXPECT_EQ(copy.getSide(), SIDE_RIGHT);
   EXPECT_EQ(copy.getPlayerNumber(), 7);
-  EXPECT_EQ(copy.getGoalDiff(), 1);
+  EXPECT_EQ(WorldModelProbe(copy).getGoalDiff(), 1);
   EXPECT_EQ(copy.getGlobalPosition(OBJECT_OPPONENT_2), VecPosition(10, -3));
-  EXPECT_STREQ(copy.getOurTeamName(), "Alpha");
+  EXPECT_STREQ(WorldModelProbe(copy).getOurTeamName(), "Alpha");
   // Changing the copy leaves the original alone.
-  copy.subtractOneFromGoalDiff();
-  EXPECT_EQ(f.wm.getGoalDiff(), 1);
+  WorldModelProbe(copy).subtractOneFromGoalDiff();
+  EXPECT_EQ(WorldModelProbe(f.wm).getGoalDiff(), 1);
 }
 
 TEST(WorldModelShow, DumpNamesTheTeamAndTheGeneralInfo) {

@@ -1,6 +1,6 @@
 #include "tools/replay/CommandText.h"
 
-#include "frame/Parse.h"
+#include "base/Parse.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "tools/replay/ReplayRunner.h"
 
-#include "frame/Parse.h"
+#include "base/Parse.h"
 #include "tools/replay/CommandText.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
-#include "frame/SenseHandler.h"
+#include "runtime/SenseHandler.h"
 #include "world/WorldModel.h"
 
 #include <istream>

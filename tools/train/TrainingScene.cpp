@@ -91,7 +91,8 @@ bool TrainingScene::sendsBall(VecPosition posBall, VecPosition posNext, VecPosit
   const VecPosition move = posNext - posBall;
   const VecPosition way = posTarget - posBall;
   const double dNeeded =
-      std::min(m_wm.getKickSpeedToTravel(way.getMagnitude(), dEndSpeed), m_ss.getBallSpeedMax());
+      std::min(m_wm.getKickModel().getKickSpeedToTravel(way.getMagnitude(), dEndSpeed),
+               m_ss.getBallSpeedMax());
   const double dOff = std::fabs(VecPosition::normalizeAngle(move.getDirection() - way.getDirection()));
   return move.getMagnitude() >= SENT_SHARE * dNeeded && dOff <= SENT_ANGLE;
 }

@@ -1,0 +1,152 @@
+#include "runtime/ActHandler.h"
+
+#include "base/Invariant.h"
+#include "base/Logger.h"
+#include "config/ServerSettings.h"
+#include "runtime/Connection.h"
+#include "world/WorldModel.h"
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+ActHandler* ACT = nullptr;
+
+ActHandler::ActHandler(Connection* connection, WorldModel* worldModel,
+                       ServerSettings* serverSettings)
+    : m_connection(connection), m_serverSettings(serverSettings), m_worldModel(worldModel) {
+  ACT = this;
+}
+
+bool ActHandler::putCommandInQueue(SoccerCommand command) {
+  if (command.m_commandType == CMD_ILLEGAL) return false;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (SoccerTypes::isPrimaryCommand(command.m_commandType)) {
+    m_cmdPrimary = command;
+    return true;
+  }
+  for (int i = 0; i < m_iNrOthers; ++i)
+    if (m_cmdOthers[i].m_commandType == command.m_commandType) {
+      m_cmdOthers[i] = command;
+      return true;
+    }
+  if (m_iNrOthers >= MAX_OTHERS) {
+    std::cerr << "(ActHandler::putCommandInQueue) too many commands\n";
+    return false;
+  }
+  m_cmdOthers[m_iNrOthers++] = command;
+  PLAYER_INVARIANT(m_iNrOthers <= MAX_OTHERS);
+  return true;
+}
+
+bool ActHandler::sendCommands() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  SenseInbox::Access in = m_worldModel->getInbox().access();
+  const Time now = in->getCurrentTime();
+
+  // Step 1: one datagram per cycle.
+  if (m_timeLastSent == now) {
+    Log.logWithTime(2, " already sent message; don't send");
+    return false;
+  }
+  // Step 2: hold back while the server has not performed what came before.
+  if (!in->isQueuedActionPerformed() && m_cmdPrimary.m_commandType != CMD_CATCH) {
+    Log.logWithTime(2, " previous message not processed yet; don't send");
+    return false;
+  }
+
+  // Steps 3 and 4: the primary command first, then the others.
+  char strDatagram[MAX_DATAGRAM] = "";
+  char strCommand[SoccerCommand::MAX_COMMAND_TEXT];
+  std::size_t iLen = 0;
+  auto append = [&](const char* str) {
+    const std::size_t n = std::strlen(str);
+    if (iLen + n < sizeof(strDatagram)) {
+      std::memcpy(strDatagram + iLen, str, n + 1);
+      iLen += n;
+    }
+  };
+  append(m_cmdPrimary.getCommandString(strCommand, sizeof(strCommand), m_serverSettings));
+  const bool bPrimary = iLen > 0;
+  if (!bPrimary) Log.logWithTime(2, " no primary action in queue");
+  for (int i = 0; i < m_iNrOthers; ++i)
+    append(m_cmdOthers[i].getCommandString(strCommand, sizeof(strCommand), m_serverSettings));
+
+  // Step 5: nothing to send.
+  if (iLen == 0) {
+    Log.logWithTime(2, " no action in queue??");
+    return false;
+  }
+
+  // Step 6: send; a failed send is not a send.
+  if (!m_connection->sendMessage(strDatagram)) {
+    Log.logWithTime(1, " sending to the server failed: %s", strDatagram);
+    return false;
+  }
+  m_timeLastSent = now;
+  Log.logWithTime(2, " send queued action to server: %s", strDatagram);
+
+  // Steps 7 and 8: record what went out.
+  if (bPrimary) m_cmdOthers[m_iNrOthers++] = m_cmdPrimary;
+  in->processQueuedCommands(m_cmdOthers, m_iNrOthers);
+
+  // Step 9: the others are done.
+  for (int i = 0; i < m_iNrOthers; ++i)
+    m_cmdOthers[i] = SoccerCommand();
+  m_iNrOthers = 0;
+
+  // Step 10: a primary command may be repeated in the next sends.
+  if (bPrimary && --m_cmdPrimary.m_iTimes <= 0) m_cmdPrimary = SoccerCommand();
+  return true;
+}
+
+void ActHandler::emptyQueueLocked() {
+  m_cmdPrimary = SoccerCommand();
+  for (SoccerCommand& com : m_cmdOthers)
+    com = SoccerCommand();
+  m_iNrOthers = 0;
+}
+
+void ActHandler::emptyQueue() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  emptyQueueLocked();
+}
+
+bool ActHandler::isQueueEmpty() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_cmdPrimary.m_commandType == CMD_ILLEGAL && m_iNrOthers == 0;
+}
+
+bool ActHandler::sendCommand(SoccerCommand command) {
+  char strCommand[SoccerCommand::MAX_COMMAND_TEXT];
+  return sendMessage(command.getCommandString(strCommand, sizeof(strCommand), m_serverSettings));
+}
+
+bool ActHandler::sendMessage(const char* strMsg) {
+  emptyQueue();
+  const auto step = std::chrono::milliseconds(m_serverSettings->getSimulatorStep());
+  std::this_thread::sleep_for(step);
+  const bool bSent = m_connection->sendMessage(strMsg);
+  Log.logWithTime(2, " send message to server and wait: %s", strMsg);
+  std::this_thread::sleep_for(step);
+  return bSent;
+}
+
+bool ActHandler::sendCommandDirect(SoccerCommand command) {
+  if (command.m_commandType == CMD_ILLEGAL) return false;
+  char strCommand[SoccerCommand::MAX_COMMAND_TEXT];
+  return sendMessageDirect(
+      command.getCommandString(strCommand, sizeof(strCommand), m_serverSettings));
+}
+
+bool ActHandler::sendMessageDirect(const char* strMsg) {
+  const bool bSent = m_connection->sendMessage(strMsg);
+  Log.logWithTime(2, " send message to server directly: %s", strMsg);
+  return bSent;
+}
+
+Time ActHandler::getTimeLastSent() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_timeLastSent;
+}

@@ -1,0 +1,64 @@
+#ifndef RUNTIME_ACT_HANDLER_H
+#define RUNTIME_ACT_HANDLER_H
+
+#include "soccer/CommandQueue.h"
+#include "soccer/SoccerCommand.h"
+#include "soccer/Time.h"
+
+#include <mutex>
+
+class Connection;
+class ServerSettings;
+class WorldModel;
+
+// The command queue of one cycle: one primary command (dash, turn, kick,
+// catch, move, tackle: the server performs one of them per cycle) and up to
+// nine others, at most one of each kind. sendCommands() joins them into one
+// datagram and sends it at most once per cycle, and not while the server has
+// not yet performed the commands sent before (a catch goes anyway). What was
+// sent is recorded in the world model's inbox, so the next update can
+// predict its effect and check that it was performed.
+//
+// Threads: the main thread (and the console) fills the queue; the send timer
+// and the main thread send. One lock guards the queue and the time of the
+// last send, so the once-per-cycle rule holds whoever calls.
+class ActHandler : public CommandQueue {
+public:
+  static constexpr int MAX_OTHERS = 9;
+  static constexpr int MAX_DATAGRAM = 3320;
+
+  ActHandler(Connection* connection, WorldModel* worldModel, ServerSettings* serverSettings);
+  ActHandler(const ActHandler&) = delete;
+  ActHandler& operator=(const ActHandler&) = delete;
+
+  bool putCommandInQueue(SoccerCommand command) override;
+  bool sendCommands() override;
+  void emptyQueue() override;
+  bool isQueueEmpty() override;
+
+  bool sendCommand(SoccerCommand command) override;
+  // The slow send of the registration and the console: empties the queue,
+  // waits a simulator step before and after sending.
+  bool sendMessage(const char* strMsg) override;
+  bool sendCommandDirect(SoccerCommand command) override;
+  bool sendMessageDirect(const char* strMsg) override;
+
+  Time getTimeLastSent() override;
+
+private:
+  void emptyQueueLocked();
+
+  Connection* m_connection;
+  ServerSettings* m_serverSettings;
+  WorldModel* m_worldModel;
+  std::mutex m_mutex;
+  SoccerCommand m_cmdPrimary;
+  SoccerCommand m_cmdOthers[MAX_OTHERS + 1];
+  int m_iNrOthers = 0;
+  Time m_timeLastSent{-1, 0};
+};
+
+// The one command queue of the process.
+extern ActHandler* ACT;
+
+#endif

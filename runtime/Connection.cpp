@@ -1,0 +1,158 @@
+#include "runtime/Connection.h"
+
+#include "base/Logger.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+Connection::Connection() : m_iMaxMsgSize(2048) {}
+
+Connection::Connection(const char* strHost, int iPort, int iMaxSize) : m_iMaxMsgSize(iMaxSize) {
+  if (connect(strHost, iPort))
+    Log.log(1, "(Connection:connection) Socket connection made with %s:%d", strHost, iPort);
+  else
+    Log.log(1, "(Connection:Connection) Could not create connection with %s:%d", strHost, iPort);
+}
+
+Connection::~Connection() {
+  disconnect();
+}
+
+bool Connection::connect(const char* strHost, int iPort) {
+  // Step 1: not connected until everything worked.
+  m_iSocket = -1;
+  if (strHost == nullptr) strHost = "";
+
+  // Step 2: the server's address, by name or as dotted text. Only IPv4
+  // addresses are looked up, so the first one is usable as it is.
+  in_addr addr{};
+  char strAddr[INET_ADDRSTRLEN] = "";
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_DGRAM;
+  addrinfo* result = nullptr;
+  if (getaddrinfo(strHost, nullptr, &hints, &result) == 0 && result != nullptr) {
+    addr = reinterpret_cast<sockaddr_in*>(result->ai_addr)->sin_addr;
+    freeaddrinfo(result);
+  } else if (inet_pton(AF_INET, strHost, &addr) != 1) {
+    std::cerr << "(Connection::connect) Cannot find host " << strHost << "\n";
+    return false;
+  }
+  inet_ntop(AF_INET, &addr, strAddr, sizeof(strAddr));
+
+  // Step 3: the socket.
+  const int iSocket = socket(AF_INET, SOCK_DGRAM, 0);
+  if (iSocket < 0) {
+    std::cerr << "(Connection::connect) Cannot create socket " << strAddr << "\n";
+    return false;
+  }
+
+  // Step 4: any local address and port.
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  local.sin_addr.s_addr = htonl(INADDR_ANY);
+  local.sin_port = htons(0);
+  if (bind(iSocket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) < 0) {
+    std::cerr << "(Connection::connect) Cannot bind local address " << strAddr << "\n";
+    close(iSocket);
+    return false;
+  }
+
+  // Step 5: keep it.
+  m_iSocket = iSocket;
+  m_addrServerIp = addr;
+  m_iServerPort = htons(static_cast<unsigned short>(iPort));
+  return true;
+}
+
+void Connection::disconnect() {
+  if (isConnected()) {
+    close(m_iSocket);
+    m_iSocket = -1;
+  }
+}
+
+int Connection::receiveMessage(char* strMsg, int iMaxLen) {
+  if (strMsg == nullptr || iMaxLen < 0) return -1;
+  strMsg[0] = '\0';
+  sockaddr_in from{};
+  socklen_t fromLen = sizeof(from);
+  const ssize_t n = recvfrom(m_iSocket, strMsg, static_cast<size_t>(iMaxLen), 0,
+                             reinterpret_cast<sockaddr*>(&from), &fromLen);
+  if (n < 0) {
+    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) return 0;
+    return -1;
+  }
+  if (from.sin_addr.s_addr != m_addrServerIp.s_addr) {
+    char strFrom[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &from.sin_addr, strFrom, sizeof(strFrom));
+    Log.log(1, "(Connection::receiveMessage) dropped a datagram from %s", strFrom);
+    strMsg[0] = '\0';
+    return 0;
+  }
+  m_iServerPort = from.sin_port;
+  strMsg[n] = '\0';
+  return n == 0 ? 0 : 1;
+}
+
+bool Connection::waitForMessage(int iMilliseconds) const {
+  if (!isConnected()) return false;
+  pollfd pfd{m_iSocket, POLLIN, 0};
+  return poll(&pfd, 1, iMilliseconds) > 0;
+}
+
+bool Connection::sendMessage(const char* strMsg) {
+  if (!isConnected() || strMsg == nullptr) return false;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr = m_addrServerIp;
+  to.sin_port = m_iServerPort;
+  const size_t iLen = std::strlen(strMsg) + 1;
+  const ssize_t n =
+      sendto(m_iSocket, strMsg, iLen, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
+  return n == static_cast<ssize_t>(iLen);
+}
+
+bool Connection::message_loop(FILE* fpin, FILE* fpout) {
+  std::vector<char> buf(static_cast<size_t>(m_iMaxMsgSize) + 1);
+  const int iIn = fileno(fpin);
+  while (true) {
+    fd_set readfds;
+    FD_ZERO(&readfds);
+    FD_SET(iIn, &readfds);
+    FD_SET(m_iSocket, &readfds);
+    const int iMax = (iIn > m_iSocket ? iIn : m_iSocket) + 1;
+    if (select(iMax, &readfds, nullptr, nullptr, nullptr) < 0) {
+      perror("select");
+      break;
+    }
+    if (FD_ISSET(iIn, &readfds)) {
+      if (fgets(buf.data(), m_iMaxMsgSize, fpin) == nullptr || !sendMessage(buf.data())) break;
+    }
+    if (FD_ISSET(m_iSocket, &readfds)) {
+      const int iResult = receiveMessage(buf.data(), m_iMaxMsgSize);
+      if (iResult < 0) break;
+      if (buf[0] != '\0') {
+        fprintf(fpout, "%s\n", buf.data());
+        fflush(stdout);
+      }
+    }
+  }
+  return false;
+}
+
+void Connection::show(std::ostream& os) const {
+  os << (isConnected() ? "Connected" : "Not connected") << "\n";
+}
+
+int Connection::getServerPort() const {
+  return ntohs(m_iServerPort);
+}

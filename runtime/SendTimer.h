@@ -1,0 +1,39 @@
+#ifndef RUNTIME_SEND_TIMER_H
+#define RUNTIME_SEND_TIMER_H
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// A one-shot timer on the monotonic clock with its own thread. The message
+// thread arms it on every body sense; when it expires, the thread calls the
+// action (the command sender) outside any lock of the timer's. Arming again
+// before expiry replaces the deadline. Nothing runs in a signal handler, so
+// the action may lock and log like any other code.
+class SendTimer {
+public:
+  explicit SendTimer(std::function<void()> action);
+  ~SendTimer();
+  SendTimer(const SendTimer&) = delete;
+  SendTimer& operator=(const SendTimer&) = delete;
+
+  void arm(int iMicroseconds);
+  void disarm();
+  // Ends the thread; no action runs after stop() has returned.
+  void stop();
+
+private:
+  void run();
+
+  std::function<void()> m_action;
+  std::mutex m_mutex;
+  std::condition_variable m_cond;
+  bool m_bArmed = false;
+  bool m_bStop = false;
+  std::chrono::steady_clock::time_point m_deadline;
+  std::thread m_thread;
+};
+
+#endif

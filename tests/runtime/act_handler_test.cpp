@@ -1,0 +1,162 @@
+#include "support/ConnectedRig.h"
+#include "support/WorldModelProbe.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+// A command queue sending to a scripted server; the body sense of each
+// cycle is recorded in the inbox as the message thread would.
+struct QueueFixture : ConnectedRig {
+  QueueFixture() { newCycle(10, {}); }
+
+  // A body sense of `iCycle` whose counters say which commands were
+  // performed since the last one.
+  void newCycle(int iCycle, std::initializer_list<CommandT> performed) {
+    SenseInbox::Access in = wm.getInbox().access();
+    for (CommandT c : performed)
+      in->getCommands().setNrOfCommands(c, in->getCommands().getNrOfCommands(c) + 1);
+    for (int c = CMD_DASH; c <= CMD_SAY; ++c)
+      if (std::find(performed.begin(), performed.end(), c) == performed.end())
+        in->getCommands().setNrOfCommands(
+            static_cast<CommandT>(c), in->getCommands().getNrOfCommands(static_cast<CommandT>(c)));
+    in->setTimeLastSenseMessage(Time(iCycle, 0));
+  }
+
+  std::string sent() { return server.receive(300); }
+};
+
+TEST(CommandQueue, TheLastCommandOfAKindWinsAndThePrimaryGoesFirst) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, 10));
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 50));
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 80));
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, 20));
+  f.act.putCommandInQueue(SoccerCommand(CMD_SAY, "b52342727"));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 80)(turn_neck 20)(say b52342727)");
+  EXPECT_TRUE(f.act.isQueueEmpty());
+
+  f.newCycle(11, {CMD_DASH, CMD_TURNNECK, CMD_SAY});
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, 5));
+  f.act.putCommandInQueue(SoccerCommand(CMD_KICK, 50, 30));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(kick 50 30)(turn_neck 5)");
+}
+
+TEST(CommandQueue, OneDatagramPerCycle) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 30));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(turn 30)");
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 40));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "");
+  EXPECT_FALSE(f.act.isQueueEmpty()); // kept for the next cycle
+  f.newCycle(11, {CMD_TURN});
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(turn 40)");
+}
+
+TEST(CommandQueue, HoldsBackWhileThePreviousCommandsAreNotPerformed) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(11, {}); // the server has not performed the dash
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "");
+  // A catch goes anyway.
+  f.act.putCommandInQueue(SoccerCommand(CMD_CATCH, 20));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(catch 20)");
+}
+
+TEST(CommandQueue, WhatWasSentIsRecordedForTheWorldModel) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, -15));
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 40));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.wm.applySensoryInput();
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_DASH).m_time, Time(10, 0));
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_DASH).m_dPower, 40);
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_TURNNECK).m_time, Time(10, 0));
+  EXPECT_EQ(f.act.getTimeLastSent(), Time(10, 0));
+}
+
+TEST(CommandQueue, TooManyOtherCommandsAreRefused) {
+  QueueFixture f;
+  // The nine kinds that are not primary fill the queue ...
+  const CommandT others[] = {CMD_TURNNECK,    CMD_CHANGEVIEW,   CMD_SAY,
+                             CMD_SENSEBODY,   CMD_CHANGEPLAYER, CMD_CHANGEMODE,
+                             CMD_ATTENTIONTO, CMD_POINTTO,      CMD_COMPRESSION};
+  for (CommandT c : others) {
+    SoccerCommand com;
+    com.m_commandType = c;
+    EXPECT_TRUE(f.act.putCommandInQueue(com)) << c;
+  }
+  // ... a kind already queued still replaces its command ...
+  EXPECT_TRUE(f.act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, 30)));
+  // ... and any further kind finds no room.
+  SoccerCommand tenth;
+  tenth.m_commandType = static_cast<CommandT>(CMD_COMPRESSION + 1);
+  CaptureStderr();
+  EXPECT_FALSE(f.act.putCommandInQueue(tenth));
+  EXPECT_EQ(GetCapturedStderr(), "(ActHandler::putCommandInQueue) too many commands\n");
+  // Primary commands have a slot of their own.
+  EXPECT_TRUE(f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 10)));
+}
+
+TEST(CommandQueue, ARepeatedPrimaryCommandGoesOutInConsecutiveSends) {
+  QueueFixture f;
+  SoccerCommand dash(CMD_DASH, 100);
+  dash.m_iTimes = 3;
+  f.act.putCommandInQueue(dash);
+  for (int cycle = 10; cycle < 13; ++cycle) {
+    if (cycle > 10) f.newCycle(cycle, {CMD_DASH});
+    EXPECT_TRUE(f.act.sendCommands()) << cycle;
+    EXPECT_EQ(f.sent(), "(dash 100)") << cycle;
+  }
+  EXPECT_TRUE(f.act.isQueueEmpty());
+}
+
+TEST(CommandQueue, NothingToSend) {
+  QueueFixture f;
+  EXPECT_FALSE(f.act.putCommandInQueue(SoccerCommand(CMD_ILLEGAL)));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "");
+  // A command that fails its bounds check is left out of the datagram.
+  CaptureStderr();
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 500));
+  EXPECT_FALSE(f.act.sendCommands());
+  GetCapturedStderr();
+  EXPECT_EQ(f.act.getTimeLastSent(), Time(-1, 0));
+}
+
+TEST(CommandQueue, AFailedSendIsNotASend) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 10));
+  f.connection.disconnect();
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.act.getTimeLastSent(), Time(-1, 0));
+  EXPECT_FALSE(f.act.isQueueEmpty());
+  f.wm.applySensoryInput();
+  EXPECT_EQ(WorldModelProbe(f.wm).getQueuedCommand(CMD_TURN).m_time, Time(-1, 0));
+}
+
+TEST(CommandQueue, DirectSendsBypassTheQueue) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 30));
+  EXPECT_TRUE(f.act.sendCommandDirect(SoccerCommand(CMD_SAY, "b52342727")));
+  EXPECT_EQ(f.sent(), "(say b52342727)");
+  EXPECT_FALSE(f.act.sendCommandDirect(SoccerCommand(CMD_ILLEGAL)));
+  EXPECT_FALSE(f.act.isQueueEmpty());
+}
+
+} // namespace
