@@ -193,10 +193,14 @@ bool SenseHandler::analyzeTeamGraphicMessage(SenseData& in, const char* strMsg) 
 }
 
 bool SenseHandler::analyzeChangePlayerTypeMessage(SenseData& in, const char* strMsg) {
+  // A teammate's change names his new type, an opponent's none.
   const char* p = strMsg;
   const int iNumber = Parse::parseFirstInt(&p);
-  if (Parse::gotoFirstNonSpace(&p) == ')' || iNumber != in.getPlayerNumber()) return false;
-  return in.updateSSToHeteroPlayerType(Parse::parseFirstInt(&p));
+  if (Parse::gotoFirstNonSpace(&p) == ')') return false;
+  const int iType = Parse::parseFirstInt(&p);
+  const bool bRecorded = in.setTeammateType(iNumber, iType);
+  if (iNumber != in.getPlayerNumber()) return bRecorded;
+  return in.updateSSToHeteroPlayerType(iType);
 }
 
 bool SenseHandler::analyzePlayerTypeMessage(SenseData& in, const char* strMsg) {

@@ -2,6 +2,8 @@
 
 #include "config/ServerSettings.h"
 
+#include <algorithm>
+
 void PlayerTypeStore::store(int iIndex, const HeteroPlayerSettings& type) {
   if (iIndex < 0 || iIndex >= MAX_TYPES) return;
   m_types[iIndex] = type;
@@ -15,6 +17,24 @@ HeteroPlayerSettings PlayerTypeStore::getInfoHeteroPlayer(int iIndex) const {
 
 bool PlayerTypeStore::isHeteroPlayerTypeKnown(int iIndex) const {
   return iIndex >= 0 && iIndex < MAX_TYPES && m_bKnown[iIndex];
+}
+
+void PlayerTypeStore::setTypeOf(int iNumber, int iType) {
+  if (iNumber >= 1 && iNumber <= 11 && iType >= 0 && iType < MAX_TYPES) m_iTypeOf[iNumber] = iType;
+}
+
+int PlayerTypeStore::getTypeOf(int iNumber) const {
+  return iNumber >= 1 && iNumber <= 11 ? m_iTypeOf[iNumber] : -1;
+}
+
+double PlayerTypeStore::getTopSpeed(int iIndex) const {
+  if (!isHeteroPlayerTypeKnown(iIndex)) return 0.0;
+  const HeteroPlayerSettings& pt = m_types[iIndex];
+  // A dash of the largest power (100) pushes dash_power_rate * 100 * effort.
+  const double dPush = 100.0 * pt.getDashPowerRate() * pt.getEffortMax();
+  const double dKept = 1.0 - pt.getPlayerDecay();
+  if (dKept <= 0.0) return pt.getPlayerSpeedMax();
+  return std::min(pt.getPlayerSpeedMax(), dPush / dKept);
 }
 
 bool PlayerTypeStore::copyInto(int iIndex, ServerSettings& ss) const {

@@ -1,6 +1,7 @@
 #include "world/SenseData.h"
 
 #include "base/Invariant.h"
+#include "soccer/SoccerTypes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -118,6 +119,15 @@ bool SenseData::updateSSToHeteroPlayerType(int iIndex) {
   SenseEvent* ev = addEvent(SenseEvent::CHANGE_PLAYER_TYPE);
   if (ev == nullptr) return false;
   ev->iValue = iIndex;
+  return true;
+}
+
+bool SenseData::setTeammateType(int iNumber, int iType) {
+  if (iNumber < 1 || iNumber > 11 || iType < 0 || iType >= MAX_HETERO_TYPES) return false;
+  SenseEvent* ev = addEvent(SenseEvent::TEAMMATE_TYPE);
+  if (ev == nullptr) return false;
+  ev->object = SoccerTypes::getTeammateObjectFromIndex(iNumber - 1);
+  ev->iValue = iType;
   return true;
 }
 

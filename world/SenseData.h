@@ -32,7 +32,8 @@ struct SenseEvent {
     SEE_GLOBAL, // object, time, pos, vel, dBody, dNeck
     CATCH,      // refereeMessage, time
     NEXT_PENALTY_PLAYER,
-    CHANGE_PLAYER_TYPE // iValue: the type
+    CHANGE_PLAYER_TYPE, // iValue: the type
+    TEAMMATE_TYPE       // object: the teammate, iValue: his type
   };
   Kind kind = PLAY_MODE;
   PlayModeT playMode = PM_ILLEGAL;
@@ -126,6 +127,9 @@ public:
   void setNextPlayerForPenalty();
   // False for a type the server has not announced (or beyond the store).
   bool updateSSToHeteroPlayerType(int iIndex);
+  // A teammate's player type as the server announces it (the agent's own
+  // among them); false for a number or type out of range.
+  bool setTeammateType(int iNumber, int iType);
   int getNrEvents() const { return m_iNrEvents; }
   const SenseEvent& getEvent(int i) const { return m_events[i]; }
   int getNrDroppedEvents() const { return m_iNrDroppedEvents; }

@@ -105,6 +105,7 @@ public:
   PlayModeT getPlayMode() const { return m_playModeState.getPlayMode(); }
   // The predicates of the play mode for the own side (isKickOffUs, ...).
   const PlayModeState& getPlayModeState() const { return m_playModeState; }
+  const PlayerTypeStore& getPlayerTypes() const { return m_playerTypes; } // and whose is which
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
   int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
   SideT getSidePenalty() const { return m_sidePenalty; }

@@ -112,6 +112,9 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
   case SenseEvent::CHANGE_PLAYER_TYPE:
     updateSSToHeteroPlayerType(ev.iValue);
     break;
+  case SenseEvent::TEAMMATE_TYPE:
+    m_playerTypes.setTypeOf(SoccerTypes::getIndex(ev.object) + 1, ev.iValue);
+    break;
   }
 }
 

@@ -269,12 +269,16 @@ TEST(ParameterMessages, PlayerParamsAndTypes) {
          "(player_size 0.3)(kickable_margin 0.769452)(kick_rand 0.169452)"
          "(extra_stamina 70.2668)(effort_max 0.931053)(effort_min 0.531053)"
          "(kick_power_rate 0.027))");
-  EXPECT_FALSE(f.feed("(change_player_type 5)"));    // another team's change
-  EXPECT_FALSE(f.feed("(change_player_type 4 14)")); // a teammate's
+  EXPECT_FALSE(f.feed("(change_player_type 5)"));   // another team's change
+  EXPECT_TRUE(f.feed("(change_player_type 4 14)"));  // a teammate's: recorded
+  EXPECT_FALSE(f.feed("(change_player_type 12 3)")); // no such teammate
   EXPECT_TRUE(f.feed("(change_player_type 3 14)"));
   WorldModel& wm = f.apply();
+  EXPECT_EQ(wm.getPlayerTypes().getTypeOf(4), 14);
+  EXPECT_EQ(wm.getPlayerTypes().getTypeOf(3), 14);
+  EXPECT_EQ(wm.getPlayerTypes().getTypeOf(5), -1);
   EXPECT_EQ(f.ss.getPlayerTypes(), 18);
-  EXPECT_NEAR(WorldModelProbe(wm).getPlayerTypes().getInfoHeteroPlayer(14).getKickableMargin(),
+  EXPECT_NEAR(wm.getPlayerTypes().getInfoHeteroPlayer(14).getKickableMargin(),
               0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getKickableMargin(), 0.769452, 1e-12);
   EXPECT_NEAR(f.ss.getEffortMin(), 0.531053, 1e-12);

@@ -48,7 +48,7 @@ public:
   bool wasCollision() const { return m_wm.m_cycle.m_bWasCollision; }
   bool isKickPerformed() const { return m_wm.m_cycle.m_bPerformedKick; }
   // The parts the model owns.
-  const PlayerTypeStore& getPlayerTypes() const { return m_wm.m_playerTypes; }
+  PlayerTypeStore& playerTypes() { return m_wm.m_playerTypes; }
   const BallFilter& getBallFilter() const { return m_wm.m_ballEstimation.getBallFilter(); }
   SelfLocalization& localization() { return m_wm.m_localization; }
   static const SelfLocalization& localizationOf(const WorldModel& wm) { return wm.m_localization; }

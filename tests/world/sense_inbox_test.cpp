@@ -92,10 +92,10 @@ TEST(SenseInbox, ParametersAndPlayerTypesAreAppliedByTheMainThread) {
   EXPECT_EQ(f.ss.getKickableMargin(), 1.0);
   EXPECT_DOUBLE_EQ(f.ss.getMaximalKickDist(), 1.385);
   EXPECT_EQ(f.ss.getSimulatorStep(), 20);
-  EXPECT_TRUE(WorldModelProbe(f.wm).getPlayerTypes().isHeteroPlayerTypeKnown(17));
-  EXPECT_EQ(WorldModelProbe(f.wm).getPlayerTypes().getInfoHeteroPlayer(17).getPlayerDecay(),
+  EXPECT_TRUE(f.wm.getPlayerTypes().isHeteroPlayerTypeKnown(17));
+  EXPECT_EQ(f.wm.getPlayerTypes().getInfoHeteroPlayer(17).getPlayerDecay(),
             0.444423);
-  EXPECT_EQ(WorldModelProbe(f.wm).getPlayerTypes().getInfoHeteroPlayer(99).getPlayerDecay(),
+  EXPECT_EQ(f.wm.getPlayerTypes().getInfoHeteroPlayer(99).getPlayerDecay(),
             UnknownDoubleValue);
 
   EXPECT_TRUE(f.wm.getInbox().access()->updateSSToHeteroPlayerType(17));
