@@ -134,12 +134,17 @@ public:
   // the opponent the team's assignment gives him (see MarkAssignment):
   // "mark_close_dist" from him on the bisector of his ways to the own goal
   // and to the ball. False when the agent has no one to mark.
-  bool getMarkingPoint(VecPosition* pos) const;
+  bool getMarkingPoint(VecPosition* pos, ObjectT* objMarked = nullptr) const;
+  // The opponent the agent marks this cycle; OBJECT_ILLEGAL when none.
+  ObjectT getManToWatch() const;
   // While an opponent is on the ball (short of "press_block_max_x") and the
   // teammate who goes for it is not on its goal side, the field player of
   // ours who first stands on the carrier's way to the own goal (see
   // PressAssignment); else OBJECT_ILLEGAL.
   ObjectT getGoalSideBlocker() const;
+  // Whether the markers keep to their men: in play while one of theirs is
+  // on the ball (nearest to it within 10 m).
+  bool isMarkingTime() const;
   // Where the agent plays this cycle without the ball: its marking point
   // when it marks, else its strategic position.
   VecPosition getPlayPosition() const;
@@ -174,7 +179,6 @@ private:
   VecPosition choosePenaltyTarget(int iSide);
   // Switches to the formation if it is not the current one.
   void useFormation(FormationT formation);
-
 
   Formations* m_formations;
   std::atomic<bool> m_bRunning{true};

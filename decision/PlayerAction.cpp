@@ -2,6 +2,7 @@
 // commands.
 #include "decision/Player.h"
 
+#include "base/Logger.h"
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
@@ -31,6 +32,8 @@ constexpr double PRESS_TURN_ANGLE = 20.0;
 // Nearer to the own goal than the ball by this much, the presser is on the
 // goal side.
 constexpr double PRESS_GOAL_SIDE_MARGIN = 0.5;
+// Seen at most four cycles ago (the confidence falls 0.01 a cycle).
+constexpr double WATCH_CONF = 0.96;
 
 } // namespace
 
@@ -55,8 +58,18 @@ void Player::useFormation(FormationT formation) {
 void Player::queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways) {
   const SoccerCommand view = selectViewMode(com, false, bGoalie);
   ACT->putCommandInQueue(view);
-  if (bScanAlways || !WM->getPlayModeState().isPenalty())
-    ACT->putCommandInQueue(scanFieldWithNeck(com, view.m_viewAngle));
+  if (!bScanAlways && WM->getPlayModeState().isPenalty()) return;
+  // A man kept to is looked at once he has gone unseen a few cycles, while
+  // the ball is seen well: a marker who only scans loses him behind his back.
+  if (!bGoalie && PS->getWatchMarkedMan() != 0 &&
+      WM->getConfidence(OBJECT_BALL) >= WATCH_CONF) {
+    const ObjectT objMan = getManToWatch();
+    if (objMan != OBJECT_ILLEGAL && WM->getConfidence(objMan) < WATCH_CONF) {
+      ACT->putCommandInQueue(turnNeckToObject(objMan, com));
+      return;
+    }
+  }
+  ACT->putCommandInQueue(scanFieldWithNeck(com, view.m_viewAngle));
 }
 
 void Player::queueViewForPenalty(SoccerCommand com, bool bGoalie) {
@@ -106,7 +119,9 @@ SoccerCommand Player::chooseTackle() const {
 
 void Player::generateAction() {
   const bool bGoalie = m_formations->getPlayerType(-1) == PT_GOALKEEPER;
-  performAction(determineActionMode(bGoalie));
+  const ActionT mode = determineActionMode(bGoalie);
+  Log.log(100, "action mode %d", mode);
+  performAction(mode);
 }
 
 void Player::performAction(ActionT mode) {

@@ -101,7 +101,7 @@ ActionT Player::determinePlayerActionMode() {
   // While they have the ball, the marker of a threatening opponent keeps
   // close to his marking point.
   VecPosition posMark;
-  if (bBallKnown && WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark)) {
+  if (bBallKnown && isMarkingTime() && getMarkingPoint(&posMark)) {
     if (posAgent.getDistanceTo(posMark) > MARK_THERE_DIST) return ACT_MOVE_TO_STRATEGIC_POSITION;
     return ACT_TURN_BODY_TO_BALL;
   }
@@ -121,7 +121,7 @@ ActionT Player::determinePlayerActionMode() {
   return ACT_TURN_BODY_TO_BALL;
 }
 
-bool Player::getMarkingPoint(VecPosition* pos) const {
+bool Player::getMarkingPoint(VecPosition* pos, ObjectT* objMarked) const {
   // Step 1: the places of ours and who may mark: defenders and midfielders,
   // but not the teammate who goes for the ball (he presses its carrier) nor
   // the one who blocks the carrier's way.
@@ -159,11 +159,19 @@ bool Player::getMarkingPoint(VecPosition* pos) const {
   assignMarks(s, markOf);
   const int iMe = WM->getPlayerNumber() - 1;
   if (iMe < 0 || iMe >= MarkSituation::kPlayers || markOf[iMe] < 0) return false;
-  const VecPosition posMark = getMarkingPosition(
-      SoccerTypes::getOpponentObjectFromIndex(markOf[iMe]), PS->getMarkCloseDist(), MARK_BISECTOR);
+  const ObjectT objMark = SoccerTypes::getOpponentObjectFromIndex(markOf[iMe]);
+  const VecPosition posMark = getMarkingPosition(objMark, PS->getMarkCloseDist(), MARK_BISECTOR);
   if (!isKnownPosition(posMark)) return false;
   *pos = posMark;
+  if (objMarked != nullptr) *objMarked = objMark;
   return true;
+}
+
+ObjectT Player::getManToWatch() const {
+  VecPosition pos;
+  ObjectT objMark = OBJECT_ILLEGAL;
+  if (isMarkingTime() && getMarkingPoint(&pos, &objMark)) return objMark;
+  return OBJECT_ILLEGAL;
 }
 
 ObjectT Player::getGoalSideBlocker() const {
@@ -201,8 +209,11 @@ ObjectT Player::getGoalSideBlocker() const {
 
 VecPosition Player::getPlayPosition() const {
   VecPosition posMark;
-  if (!WM->getPlayModeState().isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
-      WM->isBallControlledByOpponents(CONTROL_RADIUS) && getMarkingPoint(&posMark))
-    return posMark;
+  if (isMarkingTime() && getMarkingPoint(&posMark)) return posMark;
   return WM->getStrategicPosition(-1);
+}
+
+bool Player::isMarkingTime() const {
+  return !WM->getPlayModeState().isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
+         WM->isBallControlledByOpponents(CONTROL_RADIUS);
 }

@@ -109,6 +109,38 @@ TEST(Dispatcher, KickModeKeepsTheChoiceForABallAtRest) {
   EXPECT_TRUE(sameCommand(f.queue.primary(), chosen));
 }
 
+// A marker whose man has gone unseen for a few cycles turns his head to him
+// while the ball is seen well; without the setting, or with his man seen
+// just now, the head scans the field.
+TEST(Dispatcher, AMarkerLooksAtHisManWhenHeHasNotSeenHimLately) {
+  struct Case {
+    const char* name;
+    int iWatch;
+    int iManAge;
+    bool bLooksAtMan;
+  } cases[] = {
+      {"unseen for six cycles: looked at", 1, 6, true},
+      {"seen three cycles ago: scan", 1, 3, false},
+      {"the setting off: scan", 0, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecisionFixture f(3);
+    f.ps.setWatchMarkedMan(c.iWatch);
+    f.place(OBJECT_BALL, VecPosition(-20, 0));
+    f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));   // on the ball
+    f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));   // presses him from the goal side
+    f.place(OBJECT_OPPONENT_10, VecPosition(-34, -5), c.iManAge);
+    f.placeAgent(VecPosition(-36, -4), 0.0);
+    ASSERT_EQ(f.player.getManToWatch(), OBJECT_OPPONENT_10);
+    f.player.performAction(ACT_TURN_BODY_TO_BALL);
+    const SoccerCommand* neck = f.queue.first(CMD_TURNNECK);
+    ASSERT_NE(neck, nullptr);
+    const SoccerCommand toMan = f.player.turnNeckToObject(OBJECT_OPPONENT_10, f.queue.primary());
+    EXPECT_EQ(sameCommand(*neck, toMan), c.bLooksAtMan) << neck->m_dAngle << " " << toMan.m_dAngle;
+  }
+}
+
 TEST(Dispatcher, TackleByBodyDirectionAndWhereTheBallIs) {
   struct Case {
     double angBody;
