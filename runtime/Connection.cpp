@@ -109,6 +109,14 @@ bool Connection::waitForMessage(int iMilliseconds) const {
   return poll(&pfd, 1, iMilliseconds) > 0;
 }
 
+bool Connection::setReceiveTimeout(int iMilliseconds) {
+  if (!isConnected() || iMilliseconds < 0) return false;
+  timeval tv{};
+  tv.tv_sec = iMilliseconds / 1000;
+  tv.tv_usec = (iMilliseconds % 1000) * 1000;
+  return setsockopt(m_iSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv)) == 0;
+}
+
 bool Connection::sendMessage(const char* strMsg) {
   if (!isConnected() || strMsg == nullptr) return false;
   sockaddr_in to{};

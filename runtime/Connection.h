@@ -33,6 +33,10 @@ public:
   int receiveMessage(char* strMsg, int iMaxLen);
   // Waits at most iMilliseconds for a datagram to read; false on time-out.
   bool waitForMessage(int iMilliseconds) const;
+  // Makes receiveMessage wait at most iMilliseconds for a datagram (then it
+  // returns 0), so that a reader needs one system call per datagram rather
+  // than a wait and a read; false if the socket refuses.
+  bool setReceiveTimeout(int iMilliseconds);
   // Sends the text with its terminating zero byte to the server.
   bool sendMessage(const char* strMsg);
 

@@ -29,10 +29,12 @@ void sense_callback(SenseHandler* handler) {
 
 void SenseHandler::handleMessagesFromServer() {
   char strBuf[BUFFER_SIZE];
+  // A short wait keeps the loop responsive to stop() at shutdown; as the
+  // socket's receive time-out it costs no system call of its own.
+  const bool bTimedReceive = m_connection->setReceiveTimeout(100);
   while (!m_bStop) {
     if (!m_connection->isConnected()) return; // nothing can ever arrive
-    // A short wait keeps the loop responsive to stop() at shutdown.
-    if (!m_connection->waitForMessage(100)) continue;
+    if (!bTimedReceive && !m_connection->waitForMessage(100)) continue;
     strBuf[0] = '\0';
     if (m_connection->receiveMessage(strBuf, MAX_MSG) < 0) return;
     if (strBuf[0] != '\0') analyzeMessage(strBuf);
