@@ -10,8 +10,13 @@
 // A one-shot timer on the monotonic clock with its own thread. The message
 // thread arms it on every body sense; when it expires, the thread calls the
 // action (the command sender) outside any lock of the timer's. Arming again
-// before expiry replaces the deadline. Nothing runs in a signal handler, so
-// the action may lock and log like any other code.
+// before expiry replaces the deadline, disarming cancels it. Nothing runs in
+// a signal handler, so the action may lock and log like any other code.
+//
+// The kernel keeps the deadline (a timer file descriptor): arming and
+// disarming are one system call each and never wake the thread, which wakes
+// only at the send moment. Without a timer descriptor the thread waits on a
+// condition variable, as the fallback.
 class SendTimer {
 public:
   explicit SendTimer(std::function<void()> action);
@@ -26,10 +31,14 @@ public:
 
 private:
   void run();
+  void runWithTimerFd();
+  // Sets the kernel's deadline, zero to disarm; under m_mutex.
+  void setKernelTimerLocked(long lNanoseconds);
 
   std::function<void()> m_action;
   std::mutex m_mutex;
   std::condition_variable m_cond;
+  int m_iTimerFd = -1;
   bool m_bArmed = false;
   bool m_bStop = false;
   std::chrono::steady_clock::time_point m_deadline;
