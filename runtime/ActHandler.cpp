@@ -4,6 +4,7 @@
 #include "base/Logger.h"
 #include "config/ServerSettings.h"
 #include "runtime/Connection.h"
+#include "runtime/SendTimer.h"
 #include "world/WorldModel.h"
 
 #include <chrono>
@@ -85,6 +86,9 @@ bool ActHandler::sendCommands() {
     return false;
   }
   m_timeLastSent = now;
+  // Under the inbox's lock: the next body sense, which arms the timer for
+  // its own cycle, comes either before this (and `now` is its cycle) or after.
+  if (m_timer != nullptr) m_timer->disarm();
   Log.logWithTime(2, " send queued action to server: %s", strDatagram);
 
   // Steps 7 and 8: record what went out.

@@ -8,6 +8,7 @@
 #include <mutex>
 
 class Connection;
+class SendTimer;
 class ServerSettings;
 class WorldModel;
 
@@ -31,6 +32,10 @@ public:
   ActHandler(const ActHandler&) = delete;
   ActHandler& operator=(const ActHandler&) = delete;
 
+  // The timer of the cycle's send moment: a send of the cycle cancels it,
+  // since at that moment it would find the cycle's datagram gone already.
+  void setSendTimer(SendTimer* timer) { m_timer = timer; }
+
   bool putCommandInQueue(SoccerCommand command) override;
   bool sendCommands() override;
   void emptyQueue() override;
@@ -51,6 +56,7 @@ private:
   Connection* m_connection;
   ServerSettings* m_serverSettings;
   WorldModel* m_worldModel;
+  SendTimer* m_timer = nullptr;
   std::mutex m_mutex;
   SoccerCommand m_cmdPrimary;
   SoccerCommand m_cmdOthers[MAX_OTHERS + 1];
