@@ -1,6 +1,7 @@
 #ifndef RUNTIME_ACT_HANDLER_H
 #define RUNTIME_ACT_HANDLER_H
 
+#include "runtime/SendStatistics.h"
 #include "soccer/CommandQueue.h"
 #include "soccer/SoccerCommand.h"
 #include "soccer/Time.h"
@@ -38,6 +39,8 @@ public:
 
   bool putCommandInQueue(SoccerCommand command) override;
   bool sendCommands() override;
+  // The send timer's send at the cycle's send moment.
+  bool sendCommandsAtSendMoment();
   void emptyQueue() override;
   bool isQueueEmpty() override;
 
@@ -49,9 +52,17 @@ public:
   bool sendMessageDirect(const char* strMsg) override;
 
   Time getTimeLastSent() override;
+  SendStatistics getStatistics();
 
 private:
+  enum class Outcome { NONE, SENT, HELD_BACK, NOTHING_QUEUED, FAILED };
+
+  bool sendCommandsBy(bool bByTimer);
   void emptyQueueLocked();
+  // The statistics of a send attempt in cycle `now`; under both locks.
+  void noteAttemptLocked(Time now);
+  void noteHoleLocked(Time now);
+  void noteOutcomeLocked(Outcome outcome);
 
   Connection* m_connection;
   ServerSettings* m_serverSettings;
@@ -62,6 +73,18 @@ private:
   SoccerCommand m_cmdOthers[MAX_OTHERS + 1];
   int m_iNrOthers = 0;
   Time m_timeLastSent{-1, 0};
+
+  SendStatistics m_stats;
+  Time m_timeAttempt{-1, 0};
+  Outcome m_outcome = Outcome::NONE;
+  Time m_timeHoleNoted{-1, 0};
+  // The last send: by the timer or not, how long after the body sense's
+  // arrival, and whether the timer woke late or the main loop sent after the
+  // cycle's send moment.
+  bool m_bLastByTimer = false;
+  bool m_bLastLateWakeUp = false;
+  bool m_bLastAfterMoment = false;
+  double m_dLastDelayPercent = 0.0;
 };
 
 // The one command queue of the process.

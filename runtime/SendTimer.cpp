@@ -55,6 +55,12 @@ void SendTimer::stop() {
   if (m_thread.joinable()) m_thread.join();
 }
 
+void SendTimer::noteLateness(std::chrono::steady_clock::time_point deadline) {
+  const auto late = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - deadline);
+  m_iLastLateness.store(static_cast<int>(late.count()), std::memory_order_relaxed);
+}
+
 void SendTimer::run() {
   if (m_iTimerFd >= 0) {
     runWithTimerFd();
@@ -71,6 +77,7 @@ void SendTimer::run() {
       continue; // re-armed, disarmed or stopped: look again
     if (!m_bArmed || m_bStop || m_deadline != deadline) continue;
     m_bArmed = false;
+    noteLateness(deadline);
     lock.unlock();
     m_action();
     lock.lock();
@@ -90,6 +97,7 @@ void SendTimer::runWithTimerFd() {
         std::chrono::steady_clock::now() < m_deadline)
       continue;
     m_bArmed = false;
+    noteLateness(m_deadline);
     lock.unlock();
     m_action();
   }

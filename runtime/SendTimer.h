@@ -1,6 +1,7 @@
 #ifndef RUNTIME_SEND_TIMER_H
 #define RUNTIME_SEND_TIMER_H
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -28,10 +29,13 @@ public:
   void disarm();
   // Ends the thread; no action runs after stop() has returned.
   void stop();
+  // How long after its deadline the last action began (microseconds).
+  int getLastLateness() const { return m_iLastLateness.load(std::memory_order_relaxed); }
 
 private:
   void run();
   void runWithTimerFd();
+  void noteLateness(std::chrono::steady_clock::time_point deadline);
   // Sets the kernel's deadline, zero to disarm; under m_mutex.
   void setKernelTimerLocked(long lNanoseconds);
 
@@ -42,6 +46,7 @@ private:
   bool m_bArmed = false;
   bool m_bStop = false;
   std::chrono::steady_clock::time_point m_deadline;
+  std::atomic<int> m_iLastLateness{0};
   std::thread m_thread;
 };
 

@@ -10,6 +10,7 @@
 #include "runtime/SendTimer.h"
 #include "world/WorldModel.h"
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 
@@ -114,7 +115,9 @@ void SenseHandler::setTimeSignal(SenseData& in) {
 
 bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
   // Step 1: the timer first, so the delay counts from the arrival.
+  const auto arrival = std::chrono::steady_clock::now();
   setTimeSignal(in);
+  in.setSenseArrival(arrival, m_iTimeSignal);
 
   // Step 2: the raw text.
   in.storeSenseMessage(strMsg);

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
   WorldModel wm(&ss, &ps, &fs);
   Connection connection(opt.strHost, opt.iPort, SenseHandler::MAX_MSG);
   ActHandler act(&connection, &wm, &ss);
-  SendTimer timer([&act] { act.sendCommands(); });
+  SendTimer timer([&act] { act.sendCommandsAtSendMoment(); });
   act.setSendTimer(&timer);
   SenseHandler sense(&connection, &wm, &ss, &ps, &timer);
   Player player(&act, &wm, &ss, &ps, &fs, opt.strTeamName, opt.dVersion, opt.iReconnect);
@@ -56,6 +56,10 @@ int main(int argc, char* argv[]) {
     player.mainLoop();
   else if (opt.iMode == 1)
     player.test_only_update();
+  if (opt.iMode == 0) {
+    act.getStatistics().print(std::cout, wm.getPlayerNumber());
+    std::cout.flush();
+  }
   // The console notices within a tenth of a second that the player stopped.
   player.setRunning(false);
   if (console.joinable()) console.join();

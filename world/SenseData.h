@@ -8,6 +8,7 @@
 #include "soccer/Time.h"
 #include "world/CommandRecord.h"
 
+#include <chrono>
 #include <cstddef>
 
 // Body-sense values as the last "sense_body" gave them (head angle already
@@ -183,6 +184,16 @@ public:
   double getFractionWaitSeeBegin() const { return m_dWaitSeeBegin; }
   double getFractionWaitSeeEnd() const { return m_dWaitSeeEnd; }
 
+  // --- the send moment of the cycle (the message thread's) -----------------------
+  // When the last body sense arrived, and the delay after it at which the
+  // cycle's commands are to go out (microseconds).
+  void setSenseArrival(std::chrono::steady_clock::time_point t, int iSendDelay) {
+    m_timeSenseArrival = t;
+    m_iSendDelay = iSendDelay;
+  }
+  std::chrono::steady_clock::time_point getSenseArrival() const { return m_timeSenseArrival; }
+  int getSendDelay() const { return m_iSendDelay; }
+
   // --- hand-over ----------------------------------------------------------------
   bool hasNewInfo() const { return m_bNewInfo; }
   void clearNewInfo() { m_bNewInfo = false; }
@@ -233,6 +244,9 @@ private:
   HeteroPlayerSettings m_heteroTypes[MAX_HETERO_TYPES];
   bool m_bHeteroKnown[MAX_HETERO_TYPES] = {};
   bool m_bHeteroPending[MAX_HETERO_TYPES] = {};
+
+  std::chrono::steady_clock::time_point m_timeSenseArrival{};
+  int m_iSendDelay = 0;
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
   double m_dWaitNoSee = 0.61;

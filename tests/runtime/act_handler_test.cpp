@@ -63,6 +63,36 @@ TEST(CommandQueue, OneDatagramPerCycle) {
   EXPECT_EQ(f.sent(), "(turn 40)");
 }
 
+// What became of each cycle's commands is counted by cause; counting
+// changes nothing of what is sent.
+TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommandsAtSendMoment());
+  f.sent();
+  f.newCycle(11, {}); // not performed: a hole, and this cycle is held back
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_FALSE(f.act.sendCommandsAtSendMoment());
+  f.newCycle(12, {CMD_DASH});
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 70)"); // the dash held back in cycle 11
+  f.newCycle(13, {CMD_DASH});
+  EXPECT_FALSE(f.act.sendCommandsAtSendMoment()); // nothing queued
+  f.newCycle(14, {});
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 10));
+  EXPECT_TRUE(f.act.sendCommands());
+  f.sent();
+
+  const SendStatistics stats = f.act.getStatistics();
+  EXPECT_EQ(stats.iByTimer, 1);
+  EXPECT_EQ(stats.iAfterVisual, 2);
+  EXPECT_EQ(stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime, 1);
+  EXPECT_EQ(stats.iSilentHeldBack, 1);
+  EXPECT_EQ(stats.iSilentNothingQueued, 1);
+  EXPECT_EQ(stats.iSilentSendFailed, 0);
+}
+
 TEST(CommandQueue, HoldsBackWhileThePreviousCommandsAreNotPerformed) {
   QueueFixture f;
   f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));

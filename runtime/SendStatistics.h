@@ -1,0 +1,38 @@
+#ifndef RUNTIME_SEND_STATISTICS_H
+#define RUNTIME_SEND_STATISTICS_H
+
+#include <iosfwd>
+
+// What became of each cycle's commands, counted by the command queue so that
+// a hole (the server did not perform what was sent the cycle before) or a
+// cycle without a send can be traced to its cause. Only counting: nothing
+// here changes when or what is sent.
+struct SendStatistics {
+  // Who sent.
+  int iByTimer = 0;     // at the send moment
+  int iAfterVisual = 0; // by the main loop, right after a visual message
+  // The timer woke this much or more after its deadline (microseconds).
+  static constexpr int LATE_WAKE_UP_US = 1000;
+  int iLateWakeUps = 0;
+  // Holes, by what the send of the cycle before had been like: sent by a
+  // timer that woke late; by the main loop later than the cycle's send
+  // moment (its decision came late); or at its moment.
+  int iHolesLateWakeUp = 0;
+  int iHolesLateDecision = 0;
+  int iHolesInTime = 0;
+  // The send delays (from the body sense's arrival) of the sends that
+  // became holes, summed, in per cent of the cycle.
+  double dHoleDelayPercent = 0.0;
+  // Cycles in which nothing went out, by why the last attempt failed:
+  // held back (the server had not performed the commands before), nothing
+  // queued yet (the decision was still running at the send moment), or a
+  // failed send.
+  int iSilentHeldBack = 0;
+  int iSilentNothingQueued = 0;
+  int iSilentSendFailed = 0;
+  int iSilentNoAttempt = 0;
+
+  void print(std::ostream& os, int iPlayerNumber) const;
+};
+
+#endif
