@@ -97,7 +97,7 @@ struct ThreadedRuntime : PlayerRig {
         sense(&connection, &wm, &ss, &ps, &timer) {
     ps.setServerTimeOut(2);
     sense.setErrorEcho(silent);
-    act.setSendTimer(&timer);
+    act.setSendMoment(&timer);
     messages = std::thread(sense_callback, &sense);
     mainLoop = std::thread([this] {
       while (!bDone && wm.waitForNewInformation()) {

@@ -4,7 +4,7 @@
 #include "base/Logger.h"
 #include "config/ServerSettings.h"
 #include "runtime/Connection.h"
-#include "runtime/SendTimer.h"
+#include "runtime/SendMoment.h"
 #include "world/WorldModel.h"
 
 #include <chrono>

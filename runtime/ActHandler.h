@@ -9,7 +9,7 @@
 #include <mutex>
 
 class Connection;
-class SendTimer;
+class SendMoment;
 class ServerSettings;
 class WorldModel;
 
@@ -33,9 +33,9 @@ public:
   ActHandler(const ActHandler&) = delete;
   ActHandler& operator=(const ActHandler&) = delete;
 
-  // The timer of the cycle's send moment: a send of the cycle cancels it,
+  // The cycle's send moment: a send of the cycle cancels it,
   // since at that moment it would find the cycle's datagram gone already.
-  void setSendTimer(SendTimer* timer) { m_timer = timer; }
+  void setSendMoment(SendMoment* timer) { m_timer = timer; }
 
   bool putCommandInQueue(SoccerCommand command) override;
   bool sendCommands() override;
@@ -67,7 +67,7 @@ private:
   Connection* m_connection;
   ServerSettings* m_serverSettings;
   WorldModel* m_worldModel;
-  SendTimer* m_timer = nullptr;
+  SendMoment* m_timer = nullptr;
   std::mutex m_mutex;
   SoccerCommand m_cmdPrimary;
   SoccerCommand m_cmdOthers[MAX_OTHERS + 1];

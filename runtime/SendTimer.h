@@ -1,6 +1,8 @@
 #ifndef RUNTIME_SEND_TIMER_H
 #define RUNTIME_SEND_TIMER_H
 
+#include "runtime/SendMoment.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,19 +20,19 @@
 // disarming are one system call each and never wake the thread, which wakes
 // only at the send moment. Without a timer descriptor the thread waits on a
 // condition variable, as the fallback.
-class SendTimer {
+class SendTimer : public SendMoment {
 public:
   explicit SendTimer(std::function<void()> action);
-  ~SendTimer();
+  ~SendTimer() override;
   SendTimer(const SendTimer&) = delete;
   SendTimer& operator=(const SendTimer&) = delete;
 
-  void arm(int iMicroseconds);
-  void disarm();
+  void arm(int iMicroseconds) override;
+  void disarm() override;
   // Ends the thread; no action runs after stop() has returned.
   void stop();
   // How long after its deadline the last action began (microseconds).
-  int getLastLateness() const { return m_iLastLateness.load(std::memory_order_relaxed); }
+  int getLastLateness() const override { return m_iLastLateness.load(std::memory_order_relaxed); }
 
 private:
   void run();

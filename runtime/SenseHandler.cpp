@@ -7,7 +7,7 @@
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "runtime/Connection.h"
-#include "runtime/SendTimer.h"
+#include "runtime/SendMoment.h"
 #include "world/WorldModel.h"
 
 #include <chrono>
@@ -16,7 +16,7 @@
 
 SenseHandler::SenseHandler(Connection* connection, WorldModel* worldModel,
                            ServerSettings* serverSettings, PlayerSettings* playerSettings,
-                           SendTimer* timer)
+                           SendMoment* timer)
     : m_connection(connection), m_worldModel(worldModel), m_serverSettings(serverSettings),
       m_playerSettings(playerSettings), m_timer(timer), m_osErrorEcho(&std::cout) {
   m_iSimStep = m_serverSettings->getSimulatorStep() * 1000;

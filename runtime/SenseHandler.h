@@ -6,7 +6,7 @@
 
 class Connection;
 class PlayerSettings;
-class SendTimer;
+class SendMoment;
 class SenseData;
 class ServerSettings;
 class WorldModel;
@@ -32,7 +32,7 @@ public:
 
   // `timer` may be null (no timed sending, as in the replay tool).
   SenseHandler(Connection* connection, WorldModel* worldModel, ServerSettings* serverSettings,
-               PlayerSettings* playerSettings, SendTimer* timer);
+               PlayerSettings* playerSettings, SendMoment* timer);
   SenseHandler(const SenseHandler&) = delete;
   SenseHandler& operator=(const SenseHandler&) = delete;
 
@@ -73,7 +73,7 @@ private:
   WorldModel* m_worldModel;
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
-  SendTimer* m_timer;
+  SendMoment* m_timer;
   int m_iTimeSignal;
   int m_iTriCounter = 0;
   int m_iSeeCount = 0;

@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
   Connection connection(opt.strHost, opt.iPort, SenseHandler::MAX_MSG);
   ActHandler act(&connection, &wm, &ss);
   SendTimer timer([&act] { act.sendCommandsAtSendMoment(); });
-  act.setSendTimer(&timer);
+  act.setSendMoment(&timer);
   SenseHandler sense(&connection, &wm, &ss, &ps, &timer);
   Player player(&act, &wm, &ss, &ps, &fs, opt.strTeamName, opt.dVersion, opt.iReconnect);
 

@@ -34,7 +34,7 @@ struct Runtime : PlayerRig {
       : PlayerRig(2, Formation::TeamFile), connection("127.0.0.1", initPort.getPort(), 3300),
         act(&connection, &wm, &ss), timer([this] { act.sendCommandsAtSendMoment(); }),
         sense(&connection, &wm, &ss, &ps, &timer) {
-    act.setSendTimer(&timer);
+    act.setSendMoment(&timer);
     messages = std::thread(sense_callback, &sense);
   }
   ~Runtime() {
