@@ -8,6 +8,7 @@
 // command's arrival, and the cycles that brought no command.
 #include "runtime/ActHandler.h"
 #include "runtime/Connection.h"
+#include "runtime/OneThreadLoop.h"
 #include "runtime/SendTimer.h"
 #include "runtime/SenseHandler.h"
 #include "support/PlayerRig.h"
@@ -128,6 +129,43 @@ struct ThreadedRuntime : PlayerRig {
   std::thread mainLoop;
 };
 
+// The same on one thread (runtime_one_thread): the loop reads, decides and
+// sends; the pass is the same fixed decision.
+struct OneThreadRuntime : PlayerRig {
+  OneThreadRuntime()
+      : PlayerRig(8, Formation::TeamFile, "Bravo"), connection("127.0.0.1", initPort.getPort(), 3300),
+        act(&connection, &wm, &ss), loop(&connection, &act, &wm, &ps),
+        sense(&connection, &wm, &ss, &ps, &loop) {
+    ps.setServerTimeOut(2);
+    sense.setErrorEcho(silent);
+    act.setSendMoment(&loop);
+    mainLoop = std::thread([this] {
+      loop.run(&sense, [this] {
+        if (bDone) return false;
+        if (!wm.updateAll()) return true;
+        act.putCommandInQueue(SoccerCommand(CMD_DASH, 50.0));
+        act.putCommandInQueue(SoccerCommand(CMD_TURNNECK, 10.0));
+        if (wm.getTimeLastSeeMessage() == wm.getCurrentTime()) act.sendCommands();
+        return true;
+      });
+    });
+  }
+  ~OneThreadRuntime() {
+    bDone = true;
+    mainLoop.join();
+  }
+
+  std::ostream silent{nullptr};
+  UdpPeer initPort;
+  UdpPeer server;
+  Connection connection;
+  ActHandler act;
+  OneThreadLoop loop;
+  SenseHandler sense;
+  std::atomic<bool> bDone{false};
+  std::thread mainLoop;
+};
+
 template <class Runtime>
 void BM_RuntimeCycle(benchmark::State& state) {
   const char* strEnv = std::getenv("SOCCER_TRACES_DIR");
@@ -193,5 +231,6 @@ void BM_RuntimeCycle(benchmark::State& state) {
 }
 
 BENCHMARK_TEMPLATE(BM_RuntimeCycle, ThreadedRuntime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_RuntimeCycle, OneThreadRuntime)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -81,14 +81,30 @@ void Connection::disconnect() {
 }
 
 int Connection::receiveMessage(char* strMsg, int iMaxLen) {
+  bool bNothing = false;
+  return receive(strMsg, iMaxLen, 0, &bNothing);
+}
+
+int Connection::readWaitingMessage(char* strMsg, int iMaxLen) {
+  bool bNothing = false;
+  const int iResult = receive(strMsg, iMaxLen, MSG_DONTWAIT, &bNothing);
+  if (iResult < 0) return -1;
+  return bNothing ? 0 : 1;
+}
+
+int Connection::receive(char* strMsg, int iMaxLen, int iFlags, bool* pbNothing) {
+  *pbNothing = false;
   if (strMsg == nullptr || iMaxLen < 0) return -1;
   strMsg[0] = '\0';
   sockaddr_in from{};
   socklen_t fromLen = sizeof(from);
-  const ssize_t n = recvfrom(m_iSocket, strMsg, static_cast<size_t>(iMaxLen), 0,
+  const ssize_t n = recvfrom(m_iSocket, strMsg, static_cast<size_t>(iMaxLen), iFlags,
                              reinterpret_cast<sockaddr*>(&from), &fromLen);
   if (n < 0) {
-    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) return 0;
+    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) {
+      *pbNothing = true;
+      return 0;
+    }
     return -1;
   }
   if (from.sin_addr.s_addr != m_addrServerIp.s_addr) {

@@ -31,6 +31,10 @@ public:
   // block, or from another address (strMsg empty); -1: an error. strMsg
   // needs room for iMaxLen + 1 bytes.
   int receiveMessage(char* strMsg, int iMaxLen);
+  // The same without waiting: 1 a datagram was read (its text in strMsg,
+  // empty when it came from another address), 0 nothing is waiting, -1 an
+  // error.
+  int readWaitingMessage(char* strMsg, int iMaxLen);
   // Waits at most iMilliseconds for a datagram to read; false on time-out.
   bool waitForMessage(int iMilliseconds) const;
   // Makes receiveMessage wait at most iMilliseconds for a datagram (then it
@@ -45,11 +49,16 @@ public:
   bool message_loop(FILE* fpin, FILE* fpout);
 
   void show(std::ostream& os) const;
+  // For a wait on the socket together with other things; -1 when closed.
+  int getSocket() const { return m_iSocket; }
   int getMaxMsgSize() const { return m_iMaxMsgSize; }
   // The server port currently in use (host order).
   int getServerPort() const;
 
 private:
+  // recvfrom with `iFlags`; *pbNothing tells a read that found nothing.
+  int receive(char* strMsg, int iMaxLen, int iFlags, bool* pbNothing);
+
   int m_iSocket = -1;
   in_addr m_addrServerIp{};
   int m_iMaxMsgSize = 2048;
