@@ -102,16 +102,23 @@ bool ActHandler::sendCommandsBy(bool bByTimer) {
   m_timeLastSent = now;
   noteOutcomeLocked(Outcome::SENT);
   {
+    const int iRead = in->getSenseReadDelay();
     const double dDelay = std::chrono::duration<double, std::micro>(
                               std::chrono::steady_clock::now() - in->getSenseArrival())
-                              .count();
+                              .count() +
+                          iRead;
     const int iLateness = bByTimer && m_timer != nullptr ? m_timer->getLastLateness() : 0;
-    const int iStep = m_serverSettings->getSimulatorStep() * 1000;
+    const int iStep = in->getStep();
     m_bLastByTimer = bByTimer;
-    m_bLastLateWakeUp = iLateness >= SendStatistics::LATE_WAKE_UP_US;
-    m_bLastAfterMoment = !bByTimer && dDelay > in->getSendDelay();
+    m_bLastLateRead = iRead >= SendStatistics::LATE_US;
+    m_bLastLateWakeUp = iLateness >= SendStatistics::LATE_US;
+    m_bLastAfterMoment = !bByTimer && dDelay - iRead > in->getSendDelay();
     m_dLastDelayPercent = iStep > 0 ? 100.0 * dDelay / iStep : 0.0;
+    m_iLastReadDelay = iRead;
     ++(bByTimer ? m_stats.iByTimer : m_stats.iAfterVisual);
+    m_stats.dSendDelayPercent += m_dLastDelayPercent;
+    m_stats.dReadDelay += iRead;
+    if (m_bLastLateRead) ++m_stats.iLateReads;
     if (m_bLastLateWakeUp) ++m_stats.iLateWakeUps;
   }
   // Under the inbox's lock: the next body sense, which arms the timer for
@@ -207,13 +214,16 @@ void ActHandler::noteOutcomeLocked(Outcome outcome) {
 void ActHandler::noteHoleLocked(Time now) {
   if (m_timeHoleNoted == now) return;
   m_timeHoleNoted = now;
-  if (m_bLastByTimer && m_bLastLateWakeUp)
+  if (m_bLastLateRead)
+    ++m_stats.iHolesLateRead;
+  else if (m_bLastByTimer && m_bLastLateWakeUp)
     ++m_stats.iHolesLateWakeUp;
   else if (!m_bLastByTimer && m_bLastAfterMoment)
     ++m_stats.iHolesLateDecision;
   else
     ++m_stats.iHolesInTime;
   m_stats.dHoleDelayPercent += m_dLastDelayPercent;
+  m_stats.dHoleReadDelay += m_iLastReadDelay;
 }
 
 SendStatistics ActHandler::getStatistics() {

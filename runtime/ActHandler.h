@@ -79,9 +79,11 @@ private:
   Outcome m_outcome = Outcome::NONE;
   Time m_timeHoleNoted{-1, 0};
   // The last send: by the timer or not, how long after the body sense's
-  // arrival, and whether the timer woke late or the main loop sent after the
-  // cycle's send moment.
+  // receipt, whether that was read late, and whether the timer woke late
+  // or the main loop sent after the cycle's send moment.
   bool m_bLastByTimer = false;
+  bool m_bLastLateRead = false;
+  int m_iLastReadDelay = 0;
   bool m_bLastLateWakeUp = false;
   bool m_bLastAfterMoment = false;
   double m_dLastDelayPercent = 0.0;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <ostream>
 
 // The player's only channel to the soccer server: one UDP socket bound to
@@ -49,6 +50,9 @@ public:
   bool message_loop(FILE* fpin, FILE* fpout);
 
   void show(std::ostream& os) const;
+  // How long the last datagram read had waited in the socket: from the
+  // kernel's receipt to its reading (microseconds; 0 when unknown).
+  int getLastReadDelay() const { return m_iLastReadDelay; }
   // For a wait on the socket together with other things; -1 when closed.
   int getSocket() const { return m_iSocket; }
   int getMaxMsgSize() const { return m_iMaxMsgSize; }
@@ -56,12 +60,14 @@ public:
   int getServerPort() const;
 
 private:
-  // recvfrom with `iFlags`; *pbNothing tells a read that found nothing.
+  // A read with `iFlags`; *pbNothing tells a read that found nothing.
   int receive(char* strMsg, int iMaxLen, int iFlags, bool* pbNothing);
+  void noteReadDelay(const msghdr& msg);
 
   int m_iSocket = -1;
   in_addr m_addrServerIp{};
   int m_iMaxMsgSize = 2048;
+  int m_iLastReadDelay = 0; // the reading thread's
   // In network byte order; written by the receiving thread.
   std::atomic<unsigned short> m_iServerPort{0};
 };

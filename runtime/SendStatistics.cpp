@@ -4,17 +4,21 @@
 #include <ostream>
 
 void SendStatistics::print(std::ostream& os, int iPlayerNumber) const {
-  const int iHoles = iHolesLateWakeUp + iHolesLateDecision + iHolesInTime;
-  char strLine[512];
+  const int iHoles = iHolesLateRead + iHolesLateWakeUp + iHolesLateDecision + iHolesInTime;
+  const int iSends = iByTimer + iAfterVisual;
+  auto mean = [](double dSum, int n) { return n > 0 ? dSum / n : 0.0; };
+  char strLine[768];
   std::snprintf(strLine, sizeof(strLine),
                 "   Sends of player %d: %d at the send moment, %d after a visual message; "
-                "late wake-ups (>= %d us): %d\n"
-                "   Holes by cause: %d late wake-up, %d late decision, %d sent at the moment "
-                "(mean send delay %.0f %% of the cycle)\n"
-                "   Cycles without a send: %d held back, %d nothing queued, %d failed, %d no try\n",
-                iPlayerNumber, iByTimer, iAfterVisual, LATE_WAKE_UP_US, iLateWakeUps,
+                "late wake-ups (>= %d us): %d; body senses read late: %d; mean delay from the "
+                "body sense %.0f %% of the cycle, of which %.0f us in the socket\n"
+                "   Holes by cause: %d late read, %d late wake-up, %d late decision, %d sent at "
+                "the moment (mean delay %.0f %% of the cycle, of which %.0f us in the socket)\n"
+                "   Cycles without a send: %d held back, %d nothing queued, %d failed\n",
+                iPlayerNumber, iByTimer, iAfterVisual, LATE_US, iLateWakeUps, iLateReads,
+                mean(dSendDelayPercent, iSends), mean(dReadDelay, iSends), iHolesLateRead,
                 iHolesLateWakeUp, iHolesLateDecision, iHolesInTime,
-                iHoles > 0 ? dHoleDelayPercent / iHoles : 0.0, iSilentHeldBack,
-                iSilentNothingQueued, iSilentSendFailed, iSilentNoAttempt);
+                mean(dHoleDelayPercent, iHoles), mean(dHoleReadDelay, iHoles), iSilentHeldBack,
+                iSilentNothingQueued, iSilentSendFailed);
   os << strLine;
 }

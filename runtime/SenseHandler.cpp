@@ -117,7 +117,8 @@ bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
   // Step 1: the timer first, so the delay counts from the arrival.
   const auto arrival = std::chrono::steady_clock::now();
   setTimeSignal(in);
-  in.setSenseArrival(arrival, m_iTimeSignal);
+  in.setSenseArrival(arrival, m_connection != nullptr ? m_connection->getLastReadDelay() : 0,
+                     m_iTimeSignal, m_iSimStep);
 
   // Step 2: the raw text.
   in.storeSenseMessage(strMsg);

@@ -185,14 +185,20 @@ public:
   double getFractionWaitSeeEnd() const { return m_dWaitSeeEnd; }
 
   // --- the send moment of the cycle (the message thread's) -----------------------
-  // When the last body sense arrived, and the delay after it at which the
-  // cycle's commands are to go out (microseconds).
-  void setSenseArrival(std::chrono::steady_clock::time_point t, int iSendDelay) {
+  // When the last body sense was read, how long it had waited in the socket
+  // before, the delay after its reading at which the cycle's commands are to
+  // go out, and the cycle's length (all but the first in microseconds).
+  void setSenseArrival(std::chrono::steady_clock::time_point t, int iReadDelay, int iSendDelay,
+                       int iStep) {
     m_timeSenseArrival = t;
+    m_iSenseReadDelay = iReadDelay;
     m_iSendDelay = iSendDelay;
+    m_iStep = iStep;
   }
   std::chrono::steady_clock::time_point getSenseArrival() const { return m_timeSenseArrival; }
+  int getSenseReadDelay() const { return m_iSenseReadDelay; }
   int getSendDelay() const { return m_iSendDelay; }
+  int getStep() const { return m_iStep; }
 
   // --- hand-over ----------------------------------------------------------------
   bool hasNewInfo() const { return m_bNewInfo; }
@@ -246,7 +252,9 @@ private:
   bool m_bHeteroPending[MAX_HETERO_TYPES] = {};
 
   std::chrono::steady_clock::time_point m_timeSenseArrival{};
+  int m_iSenseReadDelay = 0;
   int m_iSendDelay = 0;
+  int m_iStep = 0;
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
   double m_dWaitNoSee = 0.61;

@@ -87,7 +87,8 @@ TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
   const SendStatistics stats = f.act.getStatistics();
   EXPECT_EQ(stats.iByTimer, 1);
   EXPECT_EQ(stats.iAfterVisual, 2);
-  EXPECT_EQ(stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime, 1);
+  EXPECT_EQ(stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
+            1);
   EXPECT_EQ(stats.iSilentHeldBack, 1);
   EXPECT_EQ(stats.iSilentNothingQueued, 1);
   EXPECT_EQ(stats.iSilentSendFailed, 0);
