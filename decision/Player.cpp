@@ -61,7 +61,11 @@ bool Player::playOnePass() {
   if (WM->updateAll()) {
     decide();
     Log.logWithTime(3, "  determined action; waiting for new info");
-    if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();
+    // After the cycle's visual message nothing more is waited for; with
+    // send_early_no_see neither in a cycle that expects none.
+    if (WM->getTimeLastSeeMessage() == WM->getCurrentTime() ||
+        (PS->getSendEarlyNoSee() != 0 && !WM->isVisualExpected()))
+      ACT->sendCommands();
   } else
     Log.logWithTime(3, "  HOLE no action determined; waiting for new info");
   m_thinkTime.add(

@@ -109,6 +109,7 @@ void SenseHandler::setTimeSignal(SenseData& in) {
       dFraction = in.getFractionWaitNoSee();
   }
   ++m_iTriCounter;
+  in.setVisualExpected(dFraction != in.getFractionWaitNoSee() || (dFreq != 1.0 && dFreq != 2.0));
   m_iTimeSignal = static_cast<int>(m_iSimStep * dFraction);
   if (m_timer != nullptr) m_timer->arm(m_iTimeSignal);
 }

@@ -199,6 +199,9 @@ public:
   int getSenseReadDelay() const { return m_iSenseReadDelay; }
   int getSendDelay() const { return m_iSendDelay; }
   int getStep() const { return m_iStep; }
+  // Whether the visual messages' pattern expects one in the cycle.
+  void setVisualExpected(bool b) { m_bVisualExpected = b; }
+  bool isVisualExpected() const { return m_bVisualExpected; }
 
   // --- hand-over ----------------------------------------------------------------
   bool hasNewInfo() const { return m_bNewInfo; }
@@ -255,6 +258,7 @@ private:
   int m_iSenseReadDelay = 0;
   int m_iSendDelay = 0;
   int m_iStep = 0;
+  bool m_bVisualExpected = true;
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
   double m_dWaitNoSee = 0.61;

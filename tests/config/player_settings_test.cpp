@@ -37,6 +37,7 @@ const KeyText kDefaults[] = {
     {"cycles_catch_wait", "20"},
     {"server_time_out", "9"},
     {"runtime_one_thread", "0"},
+    {"send_early_no_see", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
@@ -151,6 +152,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"cycles_catch_wait", &PlayerSettings::getCyclesCatchWait, 20},
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
       {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 0},
+      {"send_early_no_see", &PlayerSettings::getSendEarlyNoSee, 0},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
@@ -232,7 +234,7 @@ TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
   for (const char* strName :
        {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
         "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways",
-        "runtime_one_thread"})
+        "runtime_one_thread", "send_early_no_see"})
     EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
   PlayerSettings builtIn;
   PlayerSettings read;

@@ -181,4 +181,86 @@ TEST(OneThreadLoop, ThePlayerProgramPlaysOnOneThreadWithTheSetting) {
   std::remove(strDir);
 }
 
+// The player program's first commands with a parameter file: in cycles of
+// five seconds a visual message in cycles 1 and 2, none in cycle 3, which
+// the pattern does not expect one in. The scripted server counts what it
+// receives into its body senses, as the server does, so that nothing is held
+// back. Returns whether a command other than the ball-status say (which goes
+// out directly) came within a second and a half of cycle 3's body sense (the
+// send moment is three seconds later); the player's time-out, three seconds,
+// outlasts every wait of the script.
+bool commandComesEarlyInCycle3(const char* strSettings) {
+  char strDir[] = "/tmp/player_program_XXXXXX";
+  if (mkdtemp(strDir) == nullptr) return false;
+  const std::string strConf = std::string(strDir) + "/player.conf";
+  std::FILE* conf = std::fopen(strConf.c_str(), "w");
+  if (conf == nullptr) return false;
+  std::fputs(strSettings, conf);
+  std::fclose(conf);
+
+  UdpPeer initPort;
+  UdpPeer server;
+  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
+                          std::to_string(initPort.getPort()) + " -n 3 -t Alpha -p " + strConf +
+                          " -f " PROJECT_ROOT_DIR "/formations.conf";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (pipe == nullptr) return false;
+  const char* const names[] = {"kick", "dash", "turn", "say", "turn_neck", "catch", "move",
+                               "change_view"};
+  int counts[8] = {};
+  auto sense = [&](int iCycle) {
+    std::string s = "(sense_body " + std::to_string(iCycle) +
+                    " (view_mode high normal) (stamina 8000 1) (speed 0 0) (head_angle 0)";
+    for (int i = 0; i < 8; ++i)
+      s += std::string(" (") + names[i] + " " + std::to_string(counts[i]) + ")";
+    return s + ")";
+  };
+  // Every datagram until the deadline; true if one was a command queued.
+  auto collect = [&](int iMilliseconds) {
+    bool bQueued = false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iMilliseconds);
+    while (Clock::now() < deadline) {
+      const int iLeft = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+      const std::string datagram = server.receive(std::max(iLeft, 1));
+      if (datagram.empty()) continue;
+      for (int i = 0; i < 8; ++i)
+        if (datagram.find(std::string("(") + names[i] + " ") != std::string::npos) ++counts[i];
+      if (datagram.rfind("(say ", 0) != 0) bQueued = true;
+    }
+    return bQueued;
+  };
+  bool bEarly = false;
+  if (initPort.receive(5000) == "(init Alpha (version 9.35))") {
+    const sockaddr_in player = initPort.getLastSender();
+    server.sendTo(player, "(init l 3 before_kick_off)");
+    server.sendTo(player, "(server_param (simulator_step 5000))");
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+      server.sendTo(player, sense(cycle));
+      server.sendTo(player, "(see " + std::to_string(cycle) + " ((f c) 20 5))");
+      collect(500);
+    }
+    server.sendTo(player, sense(3));
+    bEarly = collect(1500);
+  }
+  // Silence ends the player after its time-out.
+  char buf[256];
+  while (fgets(buf, sizeof(buf), pipe) != nullptr) {
+  }
+  pclose(pipe);
+  std::remove(strConf.c_str());
+  std::remove(strDir);
+  return bEarly;
+}
+
+TEST(SendEarlyNoSee, ACycleThatExpectsNoVisualMessageSendsAsSoonAsDecided) {
+  EXPECT_TRUE(commandComesEarlyInCycle3("server_time_out : 3\nsend_early_no_see : 1\n"));
+  EXPECT_TRUE(commandComesEarlyInCycle3(
+      "server_time_out : 3\nsend_early_no_see : 1\nruntime_one_thread : 1\n"));
+}
+
+TEST(SendEarlyNoSee, WithoutTheSettingTheCycleWaitsForItsSendMoment) {
+  EXPECT_FALSE(commandComesEarlyInCycle3("server_time_out : 3\n"));
+}
+
 } // namespace

@@ -140,13 +140,20 @@ TEST(SendTimer, DelaysFollowTheVisualPattern) {
   // cycles, at the start of cycles 1, 4, 7 and in the middle of 2, 5, 8. A
   // visual message two cycles after the last one marks a cycle start.
   std::vector<int> seen;
+  std::vector<bool> expected;
   for (int cycle = 1; cycle <= 8; ++cycle) {
     f.feed(RuntimeFixture::senseBody(cycle));
     seen.push_back(f.sense.getTimeSignal() * 100 / iStep);
+    {
+      SenseInbox::Access in = f.wm.getInbox().access();
+      expected.push_back(in->isVisualExpected());
+    }
     if (cycle % 3 != 0) f.feed("(see " + std::to_string(cycle) + " ((b) 1 1))");
   }
   // The first body sense knows no view mode yet and waits "wait_see_end".
   EXPECT_EQ(seen, (std::vector<int>{85, 85, 61, 70, 85, 61, 70, 85}));
+  // The cycles of "wait_no_see" expect no visual message.
+  EXPECT_EQ(expected, (std::vector<bool>{true, true, false, true, true, false, true, true}));
 
   // Narrow width: every cycle waits "wait_see_end".
   RuntimeFixture narrow;
