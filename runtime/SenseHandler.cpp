@@ -10,6 +10,7 @@
 #include "runtime/SendMoment.h"
 #include "world/WorldModel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,7 @@ SenseHandler::SenseHandler(Connection* connection, WorldModel* worldModel,
     : m_connection(connection), m_worldModel(worldModel), m_serverSettings(serverSettings),
       m_playerSettings(playerSettings), m_timer(timer), m_osErrorEcho(&std::cout) {
   m_iSimStep = m_serverSettings->getSimulatorStep() * 1000;
+  m_bFromReceipt = m_playerSettings->getSendFromReceipt() != 0;
   m_iTimeSignal = static_cast<int>(m_iSimStep * 0.85);
 }
 
@@ -111,7 +113,12 @@ void SenseHandler::setTimeSignal(SenseData& in) {
   ++m_iTriCounter;
   in.setVisualExpected(dFraction != in.getFractionWaitNoSee() || (dFreq != 1.0 && dFreq != 2.0));
   m_iTimeSignal = static_cast<int>(m_iSimStep * dFraction);
-  if (m_timer != nullptr) m_timer->arm(m_iTimeSignal);
+  // The delay may count from the kernel's receipt of the body sense rather
+  // than from its reading: a message that waited in the socket leaves less.
+  int iDelay = m_iTimeSignal;
+  if (m_bFromReceipt && m_connection != nullptr)
+    iDelay = std::max(0, iDelay - m_connection->getLastReadDelay());
+  if (m_timer != nullptr) m_timer->arm(iDelay);
 }
 
 bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {

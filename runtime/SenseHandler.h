@@ -78,6 +78,9 @@ private:
   int m_iTriCounter = 0;
   int m_iSeeCount = 0;
   int m_iSimStep;
+  // send_from_receipt, read once: the message thread keeps no reference
+  // to the settings the main thread may change.
+  bool m_bFromReceipt = false;
   std::atomic<bool> m_bStop{false};
   std::ostream* m_osErrorEcho;
 };

@@ -38,6 +38,7 @@ const KeyText kDefaults[] = {
     {"server_time_out", "9"},
     {"runtime_one_thread", "0"},
     {"send_early_no_see", "0"},
+    {"send_from_receipt", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
@@ -153,6 +154,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
       {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 0},
       {"send_early_no_see", &PlayerSettings::getSendEarlyNoSee, 0},
+      {"send_from_receipt", &PlayerSettings::getSendFromReceipt, 0},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
@@ -234,7 +236,7 @@ TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
   for (const char* strName :
        {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
         "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways",
-        "runtime_one_thread", "send_early_no_see"})
+        "runtime_one_thread", "send_early_no_see", "send_from_receipt"})
     EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
   PlayerSettings builtIn;
   PlayerSettings read;
