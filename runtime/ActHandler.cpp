@@ -62,7 +62,7 @@ bool ActHandler::sendCommandsBy(bool bByTimer) {
   }
   // Step 2: hold back while the server has not performed what came before.
   const bool bPerformed = in->isQueuedActionPerformed();
-  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now);
+  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now, in->getCommands());
   if (!bPerformed && m_cmdPrimary.m_commandType != CMD_CATCH) {
     Log.logWithTime(2, " previous message not processed yet; don't send");
     noteOutcomeLocked(Outcome::HELD_BACK);
@@ -211,9 +211,15 @@ void ActHandler::noteOutcomeLocked(Outcome outcome) {
   if (m_outcome != Outcome::SENT) m_outcome = outcome;
 }
 
-void ActHandler::noteHoleLocked(Time now) {
+void ActHandler::noteHoleLocked(Time now, const CommandRecord& commands) {
   if (m_timeHoleNoted == now) return;
   m_timeHoleNoted = now;
+  if (now.getTimeStopped() > 0 || m_timeLastSent.getTimeStopped() > 0) ++m_stats.iHolesClockStopped;
+  for (int c = 1; c < SendStatistics::NR_COUNTED; ++c) {
+    const CommandT cmd = static_cast<CommandT>(c);
+    if (commands.getQueuedCommand(cmd).m_time == m_timeLastSent && !commands.isPerformed(cmd))
+      ++m_stats.iHolesByCommand[c];
+  }
   if (m_bLastLateRead)
     ++m_stats.iHolesLateRead;
   else if (m_bLastByTimer && m_bLastLateWakeUp)

@@ -8,6 +8,7 @@
 
 #include <mutex>
 
+class CommandRecord;
 class Connection;
 class SendMoment;
 class ServerSettings;
@@ -61,7 +62,7 @@ private:
   void emptyQueueLocked();
   // The statistics of a send attempt in cycle `now`; under both locks.
   void noteAttemptLocked(Time now);
-  void noteHoleLocked(Time now);
+  void noteHoleLocked(Time now, const CommandRecord& commands);
   void noteOutcomeLocked(Outcome outcome);
 
   Connection* m_connection;

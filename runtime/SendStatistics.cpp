@@ -21,4 +21,10 @@ void SendStatistics::print(std::ostream& os, int iPlayerNumber) const {
                 mean(dHoleDelayPercent, iHoles), mean(dHoleReadDelay, iHoles), iSilentHeldBack,
                 iSilentNothingQueued, iSilentSendFailed);
   os << strLine;
+  static const char* const names[NR_COUNTED] = {"", "dash", "turn", "turn_neck", "change_view",
+                                                "catch", "kick", "move", "", "say"};
+  os << "   Holes with the clock stopped: " << iHolesClockStopped << "; not counted by the server:";
+  for (int c = 1; c < NR_COUNTED; ++c)
+    if (names[c][0] != '\0') os << " " << names[c] << " " << iHolesByCommand[c];
+  os << "\n";
 }

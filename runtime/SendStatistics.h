@@ -28,6 +28,12 @@ struct SendStatistics {
   // time the body sense waited in the socket (microseconds).
   double dHoleDelayPercent = 0.0;
   double dHoleReadDelay = 0.0;
+  // Holes while the clock stood still (the play stopped, or just restarting)
+  // and, of all holes, which kinds of command sent the cycle before the
+  // server did not count (by CommandT, up to CMD_SAY).
+  int iHolesClockStopped = 0;
+  static constexpr int NR_COUNTED = 10;
+  int iHolesByCommand[NR_COUNTED] = {};
   // Of all sends: the same sums, and the body senses read late.
   double dSendDelayPercent = 0.0;
   double dReadDelay = 0.0;

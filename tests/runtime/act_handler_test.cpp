@@ -89,6 +89,9 @@ TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
   EXPECT_EQ(stats.iAfterVisual, 2);
   EXPECT_EQ(stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
             1);
+  EXPECT_EQ(stats.iHolesByCommand[CMD_DASH], 1); // the dash of cycle 10
+  EXPECT_EQ(stats.iHolesByCommand[CMD_TURN], 0);
+  EXPECT_EQ(stats.iHolesClockStopped, 0);
   EXPECT_EQ(stats.iSilentHeldBack, 1);
   EXPECT_EQ(stats.iSilentNothingQueued, 1);
   EXPECT_EQ(stats.iSilentSendFailed, 0);
