@@ -38,6 +38,11 @@ public:
   // since at that moment it would find the cycle's datagram gone already.
   void setSendMoment(SendMoment* timer) { m_timer = timer; }
 
+  // hold_back_after: 0 holds a cycle's commands back whenever the server
+  // has not counted the ones sent the cycle before; a fraction f only when
+  // those left f of the cycle or later after the body sense's receipt.
+  void setHoldBackAfter(double dFraction) { m_dHoldBackAfter = dFraction; }
+
   bool putCommandInQueue(SoccerCommand command) override;
   bool sendCommands() override;
   // The send timer's send at the cycle's send moment.
@@ -74,6 +79,7 @@ private:
   SoccerCommand m_cmdOthers[MAX_OTHERS + 1];
   int m_iNrOthers = 0;
   Time m_timeLastSent{-1, 0};
+  double m_dHoldBackAfter = 0.0;
 
   SendStatistics m_stats;
   Time m_timeAttempt{-1, 0};

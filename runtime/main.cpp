@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
   const bool bOneThread = opt.iMode == 0 && ps.getRuntimeOneThread() != 0;
   Connection connection(opt.strHost, opt.iPort, SenseHandler::MAX_MSG);
   ActHandler act(&connection, &wm, &ss);
+  act.setHoldBackAfter(ps.getHoldBackAfter());
   OneThreadLoop loop(&connection, &act, &wm, &ps);
   std::optional<SendTimer> timer;
   if (!bOneThread) timer.emplace([&act] { act.sendCommandsAtSendMoment(); });

@@ -39,6 +39,7 @@ const KeyText kDefaults[] = {
     {"runtime_one_thread", "0"},
     {"send_early_no_see", "0"},
     {"send_from_receipt", "0"},
+    {"hold_back_after", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
@@ -132,6 +133,7 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"mark_threat_dist", &PlayerSettings::getMarkThreatDist, 40.0},
       {"mark_radius", &PlayerSettings::getMarkRadius, 15.0},
       {"mark_close_dist", &PlayerSettings::getMarkCloseDist, 1.5},
+      {"hold_back_after", &PlayerSettings::getHoldBackAfter, 0.0},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;
@@ -236,7 +238,8 @@ TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
   for (const char* strName :
        {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
         "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways",
-        "runtime_one_thread", "send_early_no_see", "send_from_receipt"})
+        "runtime_one_thread", "send_early_no_see", "send_from_receipt",
+        "hold_back_after"})
     EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
   PlayerSettings builtIn;
   PlayerSettings read;

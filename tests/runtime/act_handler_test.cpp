@@ -2,6 +2,7 @@
 #include "support/WorldModelProbe.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -61,6 +62,40 @@ TEST(CommandQueue, OneDatagramPerCycle) {
   f.newCycle(11, {CMD_TURN});
   EXPECT_TRUE(f.act.sendCommands());
   EXPECT_EQ(f.sent(), "(turn 40)");
+}
+
+// With a hold-back fraction only a command that left late in its cycle
+// holds the next cycle back: an early one that the server did not count was
+// refused, not delayed.
+TEST(CommandQueue, WithAHoldBackFractionOnlyALateSendHoldsBack) {
+  QueueFixture f;
+  f.act.setHoldBackAfter(0.9);
+  {
+    SenseInbox::Access in = f.wm.getInbox().access();
+    in->setSenseArrival(std::chrono::steady_clock::now(), 0, 85000, 100000);
+  }
+  f.act.putCommandInQueue(SoccerCommand(CMD_KICK, 100, 0));
+  ASSERT_TRUE(f.act.sendCommands()); // right after the body sense
+  f.sent();
+  f.newCycle(11, {}); // not counted
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 70)");
+
+  // A send a whole cycle after its body sense's receipt may be late.
+  f.newCycle(12, {});
+  {
+    SenseInbox::Access in = f.wm.getInbox().access();
+    in->setSenseArrival(std::chrono::steady_clock::now() - std::chrono::milliseconds(100), 0,
+                        85000, 100000);
+  }
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(13, {});
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 50));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "");
 }
 
 // What became of each cycle's commands is counted by cause; counting
