@@ -62,7 +62,7 @@ bool ActHandler::sendCommandsBy(bool bByTimer) {
   }
   // Step 2: hold back while the server has not performed what came before.
   const bool bPerformed = in->isQueuedActionPerformed();
-  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now, in->getCommands());
+  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now, *in);
   // With a hold-back fraction, only commands that left late in their cycle
   // can still be on their way; earlier ones the server refused (a kick out
   // of reach, a player frozen after a tackle), and holding back would only
@@ -217,9 +217,13 @@ void ActHandler::noteOutcomeLocked(Outcome outcome) {
   if (m_outcome != Outcome::SENT) m_outcome = outcome;
 }
 
-void ActHandler::noteHoleLocked(Time now, const CommandRecord& commands) {
+void ActHandler::noteHoleLocked(Time now, SenseData& in) {
   if (m_timeHoleNoted == now) return;
   m_timeHoleNoted = now;
+  const CommandRecord& commands = in.getCommands();
+  if (m_bLastLateRead || (m_bLastByTimer && m_bLastLateWakeUp) ||
+      (!m_bLastByTimer && m_bLastAfterMoment) || m_dLastDelayPercent >= LATE_SEND_PERCENT)
+    in.addLateHole();
   if (now.getTimeStopped() > 0 || m_timeLastSent.getTimeStopped() > 0) ++m_stats.iHolesClockStopped;
   for (int c = 1; c < SendStatistics::NR_COUNTED; ++c) {
     const CommandT cmd = static_cast<CommandT>(c);

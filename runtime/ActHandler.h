@@ -8,8 +8,8 @@
 
 #include <mutex>
 
-class CommandRecord;
 class Connection;
+class SenseData;
 class SendMoment;
 class ServerSettings;
 class WorldModel;
@@ -62,12 +62,15 @@ public:
 
 private:
   enum class Outcome { NONE, SENT, HELD_BACK, NOTHING_QUEUED, FAILED };
+  // A send this late in its cycle (from the body sense's receipt, per cent)
+  // may reach the server in the next one.
+  static constexpr double LATE_SEND_PERCENT = 90.0;
 
   bool sendCommandsBy(bool bByTimer);
   void emptyQueueLocked();
   // The statistics of a send attempt in cycle `now`; under both locks.
   void noteAttemptLocked(Time now);
-  void noteHoleLocked(Time now, const CommandRecord& commands);
+  void noteHoleLocked(Time now, SenseData& in);
   void noteOutcomeLocked(Outcome outcome);
 
   Connection* m_connection;

@@ -199,6 +199,10 @@ public:
   int getSenseReadDelay() const { return m_iSenseReadDelay; }
   int getSendDelay() const { return m_iSendDelay; }
   int getStep() const { return m_iStep; }
+  // Holes after a send that may have come late, as the command sender
+  // judges them.
+  void addLateHole() { ++m_iNrLateHoles; }
+  int getNrLateHoles() const { return m_iNrLateHoles; }
   // Whether the visual messages' pattern expects one in the cycle.
   void setVisualExpected(bool b) { m_bVisualExpected = b; }
   bool isVisualExpected() const { return m_bVisualExpected; }
@@ -259,6 +263,7 @@ private:
   int m_iSendDelay = 0;
   int m_iStep = 0;
   bool m_bVisualExpected = true;
+  int m_iNrLateHoles = 0;
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
   double m_dWaitNoSee = 0.61;

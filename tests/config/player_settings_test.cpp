@@ -40,6 +40,7 @@ const KeyText kDefaults[] = {
     {"send_early_no_see", "0"},
     {"send_from_receipt", "0"},
     {"hold_back_after", "0"},
+    {"adapt_send_on_late", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
@@ -157,6 +158,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 0},
       {"send_early_no_see", &PlayerSettings::getSendEarlyNoSee, 0},
       {"send_from_receipt", &PlayerSettings::getSendFromReceipt, 0},
+      {"adapt_send_on_late", &PlayerSettings::getAdaptSendOnLate, 0},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
@@ -239,7 +241,7 @@ TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
        {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
         "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways",
         "runtime_one_thread", "send_early_no_see", "send_from_receipt",
-        "hold_back_after"})
+        "hold_back_after", "adapt_send_on_late"})
     EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
   PlayerSettings builtIn;
   PlayerSettings read;

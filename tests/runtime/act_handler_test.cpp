@@ -96,6 +96,8 @@ TEST(CommandQueue, WithAHoldBackFractionOnlyALateSendHoldsBack) {
   f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 50));
   EXPECT_FALSE(f.act.sendCommands());
   EXPECT_EQ(f.sent(), "");
+  // Of the two holes only the second followed a send that may have been late.
+  EXPECT_EQ(f.wm.getInbox().access()->getNrLateHoles(), 1);
 }
 
 // What became of each cycle's commands is counted by cause; counting
