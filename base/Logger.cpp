@@ -23,6 +23,7 @@ bool Logger::log(int iLevel, const char* str, ...) {
   va_end(ap);
 
   std::lock_guard<std::mutex> lock(m_mutex);
+  formatHeaderLocked();
   *m_os << m_strHeader << line << "\n";
   return true;
 }
@@ -30,6 +31,7 @@ bool Logger::log(int iLevel, const char* str, ...) {
 bool Logger::log(int iLevel, const std::string& str) {
   if (!isInLogLevel(iLevel)) return false;
   std::lock_guard<std::mutex> lock(m_mutex);
+  formatHeaderLocked();
   *m_os << m_strHeader << str;
   return true;
 }
@@ -43,6 +45,7 @@ bool Logger::logWithTime(int iLevel, const char* str, ...) {
   va_end(ap);
 
   std::lock_guard<std::mutex> lock(m_mutex);
+  formatHeaderLocked();
   char line[MAX_LOG_LINE];
   const std::size_t headerLen = std::strlen(m_strHeader);
   std::memcpy(line, m_strHeader, headerLen);
@@ -63,18 +66,21 @@ Timing Logger::getTiming() const {
   return m_timing;
 }
 
-bool Logger::isInLogLevel(int iLevel) const {
+bool Logger::isInSlowLevel(int iLevel) const {
   return m_setLogLevels.find(iLevel) != m_setLogLevels.end();
 }
 
 bool Logger::addLogLevel(int iLevel) {
   m_setLogLevels.insert(iLevel);
+  if (static_cast<unsigned>(iLevel) < FAST_LEVELS)
+    m_fastLevels[static_cast<unsigned>(iLevel) / 64] |= std::uint64_t{1}
+                                                         << (static_cast<unsigned>(iLevel) % 64);
   return true;
 }
 
 bool Logger::addLogRange(int iMin, int iMax) {
   for (int i = iMin; i <= iMax; ++i) {
-    m_setLogLevels.insert(i);
+    addLogLevel(i);
     if (i == iMax) // guards the increment when iMax is INT_MAX
       break;
   }
@@ -83,19 +89,31 @@ bool Logger::addLogRange(int iMin, int iMax) {
 
 std::string Logger::getHeader() const {
   std::lock_guard<std::mutex> lock(m_mutex);
+  formatHeaderLocked();
   return std::string(m_strHeader);
 }
 
 bool Logger::setHeader(const char* str) {
   std::lock_guard<std::mutex> lock(m_mutex);
+  m_bHeaderNumbers.store(false, std::memory_order_relaxed);
   std::snprintf(m_strHeader, sizeof(m_strHeader), "%s", str != nullptr ? str : "");
   return true;
 }
 
 bool Logger::setHeader(int i1, int i2) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  std::snprintf(m_strHeader, sizeof(m_strHeader), "(%d, %d) ", i1, i2);
+  const std::uint64_t numbers =
+      (std::uint64_t{static_cast<std::uint32_t>(i1)} << 32) | static_cast<std::uint32_t>(i2);
+  m_headerNumbers.store(numbers, std::memory_order_relaxed);
+  m_bHeaderNumbers.store(true, std::memory_order_release);
   return true;
+}
+
+void Logger::formatHeaderLocked() const {
+  if (!m_bHeaderNumbers.load(std::memory_order_acquire)) return;
+  const std::uint64_t numbers = m_headerNumbers.load(std::memory_order_relaxed);
+  std::snprintf(m_strHeader, sizeof(m_strHeader), "(%d, %d) ",
+                static_cast<int>(static_cast<std::int32_t>(numbers >> 32)),
+                static_cast<int>(static_cast<std::int32_t>(numbers & 0xffffffffu)));
 }
 
 bool Logger::setOutputStream(std::ostream& os) {

@@ -3,6 +3,8 @@
 
 #include "base/Timing.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -33,7 +35,14 @@ public:
   void restartTimer();
   Timing getTiming() const;
 
-  bool isInLogLevel(int iLevel) const;
+  // A disabled level costs one bit test: most calls of a match are of
+  // levels that are off, many of them every cycle.
+  bool isInLogLevel(int iLevel) const {
+    if (static_cast<unsigned>(iLevel) < FAST_LEVELS)
+      return (m_fastLevels[static_cast<unsigned>(iLevel) / 64] >>
+              (static_cast<unsigned>(iLevel) % 64)) & 1u;
+    return isInSlowLevel(iLevel);
+  }
   bool addLogLevel(int iLevel);
   bool addLogRange(int iMin, int iMax);
 
@@ -46,10 +55,23 @@ public:
   void showLogLevels(std::ostream& os) const;
 
 private:
+  static constexpr unsigned FAST_LEVELS = 1024;
+
+  bool isInSlowLevel(int iLevel) const;
+  // The header as it is written now; under the lock.
+  void formatHeaderLocked() const;
+
   mutable std::mutex m_mutex;
   Timing m_timing;
   std::set<int> m_setLogLevels;
-  char m_strHeader[MAX_HEADER];
+  std::uint64_t m_fastLevels[FAST_LEVELS / 64] = {};
+  // The main loop sets the header of two numbers every cycle, and nearly
+  // always no line is written: the numbers are kept (both in one word, so a
+  // line never shows a cycle with another's player number) and only turned
+  // into text when a line is written.
+  std::atomic<std::uint64_t> m_headerNumbers{0};
+  std::atomic<bool> m_bHeaderNumbers{false};
+  mutable char m_strHeader[MAX_HEADER];
   std::ostream* m_os;
 };
 

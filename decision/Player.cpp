@@ -46,28 +46,41 @@ void Player::mainLoop() {
 
   // Step 2: one pass a wake-up.
   while (m_bRunning) {
-    const ThinkTime::Clock::time_point timeWoken = ThinkTime::Clock::now();
-    Log.logWithTime(3, "  start update_all");
-    Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
-    if (WM->updateAll()) {
-      decide();
-      Log.logWithTime(3, "  determined action; waiting for new info");
-      if (WM->getTimeLastSeeMessage() == WM->getCurrentTime()) ACT->sendCommands();
-    } else
-      Log.logWithTime(3, "  HOLE no action determined; waiting for new info");
-    m_thinkTime.add(
-        WM->getCurrentCycle(),
-        std::chrono::duration<double, std::micro>(ThinkTime::Clock::now() - timeWoken).count());
-    // The referee's time over ends the match: nothing is left to play, and
-    // whoever runs the match may stop the players from now on.
-    if (WM->getPlayMode() == PM_TIME_OVER) {
-      Log.log(1, "the match is over");
-      break;
-    }
+    if (!playOnePass()) break;
     if (!WM->waitForNewInformation()) m_bRunning = false;
   }
 
   // Step 3: the statistics.
+  finishPlaying();
+}
+
+bool Player::playOnePass() {
+  const ThinkTime::Clock::time_point timeWoken = ThinkTime::Clock::now();
+  Log.logWithTime(3, "  start update_all");
+  Log.setHeader(WM->getCurrentCycle(), WM->getPlayerNumber());
+  if (WM->updateAll()) {
+    decide();
+    Log.logWithTime(3, "  determined action; waiting for new info");
+    // After the cycle's visual message nothing more is waited for; with
+    // send_early_no_see neither in a cycle that expects none.
+    if (WM->getTimeLastSeeMessage() == WM->getCurrentTime() ||
+        (PS->getSendEarlyNoSee() != 0 && !WM->isVisualExpected()))
+      ACT->sendCommands();
+  } else
+    Log.logWithTime(3, "  HOLE no action determined; waiting for new info");
+  m_thinkTime.add(
+      WM->getCurrentCycle(),
+      std::chrono::duration<double, std::micro>(ThinkTime::Clock::now() - timeWoken).count());
+  // The referee's time over ends the match: nothing is left to play, and
+  // whoever runs the match may stop the players from now on.
+  if (WM->getPlayMode() == PM_TIME_OVER) {
+    Log.log(1, "the match is over");
+    return false;
+  }
+  return true;
+}
+
+void Player::finishPlaying() {
   printStatistics(std::cout, WM->getPlayerNumber(), WM->getNrHoles(), WM->getNrTeammatesSeen(),
                   WM->getNrOpponentsSeen(), WM->getCurrentCycle());
   m_thinkTime.finish();

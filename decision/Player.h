@@ -27,6 +27,12 @@ public:
   // Plays until the server falls silent or the console quits, then prints
   // the statistics.
   void mainLoop();
+  // One pass of the main loop, after new information has arrived: the
+  // update, the decision, and the send after a visual message of the cycle.
+  // False once the match is over. A loop that waits for the information in
+  // its own way calls it, then finishPlaying().
+  bool playOnePass();
+  void finishPlaying();
   // Mode 1: only keeps the world model up to date, and carries out the
   // console's lines after each update.
   void test_only_update();

@@ -4,6 +4,7 @@
 #include "base/Logger.h"
 #include "config/ServerSettings.h"
 #include "runtime/Connection.h"
+#include "runtime/SendMoment.h"
 #include "world/WorldModel.h"
 
 #include <chrono>
@@ -41,9 +42,18 @@ bool ActHandler::putCommandInQueue(SoccerCommand command) {
 }
 
 bool ActHandler::sendCommands() {
+  return sendCommandsBy(false);
+}
+
+bool ActHandler::sendCommandsAtSendMoment() {
+  return sendCommandsBy(true);
+}
+
+bool ActHandler::sendCommandsBy(bool bByTimer) {
   std::lock_guard<std::mutex> lock(m_mutex);
   SenseInbox::Access in = m_worldModel->getInbox().access();
   const Time now = in->getCurrentTime();
+  noteAttemptLocked(now);
 
   // Step 1: one datagram per cycle.
   if (m_timeLastSent == now) {
@@ -51,8 +61,17 @@ bool ActHandler::sendCommands() {
     return false;
   }
   // Step 2: hold back while the server has not performed what came before.
-  if (!in->isQueuedActionPerformed() && m_cmdPrimary.m_commandType != CMD_CATCH) {
+  const bool bPerformed = in->isQueuedActionPerformed();
+  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now, *in);
+  // With a hold-back fraction, only commands that left late in their cycle
+  // can still be on their way; earlier ones the server refused (a kick out
+  // of reach, a player frozen after a tackle), and holding back would only
+  // lose this cycle too.
+  const bool bMayBeLate = m_dHoldBackAfter <= 0.0 || m_timeLastSent != now - 1 ||
+                          m_dLastDelayPercent >= 100.0 * m_dHoldBackAfter;
+  if (!bPerformed && m_cmdPrimary.m_commandType != CMD_CATCH && bMayBeLate) {
     Log.logWithTime(2, " previous message not processed yet; don't send");
+    noteOutcomeLocked(Outcome::HELD_BACK);
     return false;
   }
 
@@ -76,15 +95,41 @@ bool ActHandler::sendCommands() {
   // Step 5: nothing to send.
   if (iLen == 0) {
     Log.logWithTime(2, " no action in queue??");
+    noteOutcomeLocked(Outcome::NOTHING_QUEUED);
     return false;
   }
 
   // Step 6: send; a failed send is not a send.
   if (!m_connection->sendMessage(strDatagram)) {
     Log.logWithTime(1, " sending to the server failed: %s", strDatagram);
+    noteOutcomeLocked(Outcome::FAILED);
     return false;
   }
   m_timeLastSent = now;
+  noteOutcomeLocked(Outcome::SENT);
+  {
+    const int iRead = in->getSenseReadDelay();
+    const double dDelay = std::chrono::duration<double, std::micro>(
+                              std::chrono::steady_clock::now() - in->getSenseArrival())
+                              .count() +
+                          iRead;
+    const int iLateness = bByTimer && m_timer != nullptr ? m_timer->getLastLateness() : 0;
+    const int iStep = in->getStep();
+    m_bLastByTimer = bByTimer;
+    m_bLastLateRead = iRead >= SendStatistics::LATE_US;
+    m_bLastLateWakeUp = iLateness >= SendStatistics::LATE_US;
+    m_bLastAfterMoment = !bByTimer && dDelay - iRead > in->getSendDelay();
+    m_dLastDelayPercent = iStep > 0 ? 100.0 * dDelay / iStep : 0.0;
+    m_iLastReadDelay = iRead;
+    ++(bByTimer ? m_stats.iByTimer : m_stats.iAfterVisual);
+    m_stats.dSendDelayPercent += m_dLastDelayPercent;
+    m_stats.dReadDelay += iRead;
+    if (m_bLastLateRead) ++m_stats.iLateReads;
+    if (m_bLastLateWakeUp) ++m_stats.iLateWakeUps;
+  }
+  // Under the inbox's lock: the next body sense, which arms the timer for
+  // its own cycle, comes either before this (and `now` is its cycle) or after.
+  if (m_timer != nullptr) m_timer->disarm();
   Log.logWithTime(2, " send queued action to server: %s", strDatagram);
 
   // Steps 7 and 8: record what went out.
@@ -144,6 +189,62 @@ bool ActHandler::sendMessageDirect(const char* strMsg) {
   const bool bSent = m_connection->sendMessage(strMsg);
   Log.logWithTime(2, " send message to server directly: %s", strMsg);
   return bSent;
+}
+
+void ActHandler::noteAttemptLocked(Time now) {
+  if (now == m_timeAttempt) return;
+  // The cycle of the last attempt is over: a cycle without a send counts by
+  // the last reason.
+  switch (m_outcome) {
+  case Outcome::HELD_BACK:
+    ++m_stats.iSilentHeldBack;
+    break;
+  case Outcome::NOTHING_QUEUED:
+    ++m_stats.iSilentNothingQueued;
+    break;
+  case Outcome::FAILED:
+    ++m_stats.iSilentSendFailed;
+    break;
+  case Outcome::NONE:
+  case Outcome::SENT:
+    break;
+  }
+  m_timeAttempt = now;
+  m_outcome = Outcome::NONE;
+}
+
+void ActHandler::noteOutcomeLocked(Outcome outcome) {
+  if (m_outcome != Outcome::SENT) m_outcome = outcome;
+}
+
+void ActHandler::noteHoleLocked(Time now, SenseData& in) {
+  if (m_timeHoleNoted == now) return;
+  m_timeHoleNoted = now;
+  const CommandRecord& commands = in.getCommands();
+  if (m_bLastLateRead || (m_bLastByTimer && m_bLastLateWakeUp) ||
+      (!m_bLastByTimer && m_bLastAfterMoment) || m_dLastDelayPercent >= LATE_SEND_PERCENT)
+    in.addLateHole();
+  if (now.getTimeStopped() > 0 || m_timeLastSent.getTimeStopped() > 0) ++m_stats.iHolesClockStopped;
+  for (int c = 1; c < SendStatistics::NR_COUNTED; ++c) {
+    const CommandT cmd = static_cast<CommandT>(c);
+    if (commands.getQueuedCommand(cmd).m_time == m_timeLastSent && !commands.isPerformed(cmd))
+      ++m_stats.iHolesByCommand[c];
+  }
+  if (m_bLastLateRead)
+    ++m_stats.iHolesLateRead;
+  else if (m_bLastByTimer && m_bLastLateWakeUp)
+    ++m_stats.iHolesLateWakeUp;
+  else if (!m_bLastByTimer && m_bLastAfterMoment)
+    ++m_stats.iHolesLateDecision;
+  else
+    ++m_stats.iHolesInTime;
+  m_stats.dHoleDelayPercent += m_dLastDelayPercent;
+  m_stats.dHoleReadDelay += m_iLastReadDelay;
+}
+
+SendStatistics ActHandler::getStatistics() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_stats;
 }
 
 Time ActHandler::getTimeLastSent() {

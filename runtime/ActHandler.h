@@ -1,6 +1,7 @@
 #ifndef RUNTIME_ACT_HANDLER_H
 #define RUNTIME_ACT_HANDLER_H
 
+#include "runtime/SendStatistics.h"
 #include "soccer/CommandQueue.h"
 #include "soccer/SoccerCommand.h"
 #include "soccer/Time.h"
@@ -8,6 +9,8 @@
 #include <mutex>
 
 class Connection;
+class SenseData;
+class SendMoment;
 class ServerSettings;
 class WorldModel;
 
@@ -31,8 +34,19 @@ public:
   ActHandler(const ActHandler&) = delete;
   ActHandler& operator=(const ActHandler&) = delete;
 
+  // The cycle's send moment: a send of the cycle cancels it,
+  // since at that moment it would find the cycle's datagram gone already.
+  void setSendMoment(SendMoment* timer) { m_timer = timer; }
+
+  // hold_back_after: 0 holds a cycle's commands back whenever the server
+  // has not counted the ones sent the cycle before; a fraction f only when
+  // those left f of the cycle or later after the body sense's receipt.
+  void setHoldBackAfter(double dFraction) { m_dHoldBackAfter = dFraction; }
+
   bool putCommandInQueue(SoccerCommand command) override;
   bool sendCommands() override;
+  // The send timer's send at the cycle's send moment.
+  bool sendCommandsAtSendMoment();
   void emptyQueue() override;
   bool isQueueEmpty() override;
 
@@ -44,18 +58,45 @@ public:
   bool sendMessageDirect(const char* strMsg) override;
 
   Time getTimeLastSent() override;
+  SendStatistics getStatistics();
 
 private:
+  enum class Outcome { NONE, SENT, HELD_BACK, NOTHING_QUEUED, FAILED };
+  // A send this late in its cycle (from the body sense's receipt, per cent)
+  // may reach the server in the next one.
+  static constexpr double LATE_SEND_PERCENT = 90.0;
+
+  bool sendCommandsBy(bool bByTimer);
   void emptyQueueLocked();
+  // The statistics of a send attempt in cycle `now`; under both locks.
+  void noteAttemptLocked(Time now);
+  void noteHoleLocked(Time now, SenseData& in);
+  void noteOutcomeLocked(Outcome outcome);
 
   Connection* m_connection;
   ServerSettings* m_serverSettings;
   WorldModel* m_worldModel;
+  SendMoment* m_timer = nullptr;
   std::mutex m_mutex;
   SoccerCommand m_cmdPrimary;
   SoccerCommand m_cmdOthers[MAX_OTHERS + 1];
   int m_iNrOthers = 0;
   Time m_timeLastSent{-1, 0};
+  double m_dHoldBackAfter = 0.0;
+
+  SendStatistics m_stats;
+  Time m_timeAttempt{-1, 0};
+  Outcome m_outcome = Outcome::NONE;
+  Time m_timeHoleNoted{-1, 0};
+  // The last send: by the timer or not, how long after the body sense's
+  // receipt, whether that was read late, and whether the timer woke late
+  // or the main loop sent after the cycle's send moment.
+  bool m_bLastByTimer = false;
+  bool m_bLastLateRead = false;
+  int m_iLastReadDelay = 0;
+  bool m_bLastLateWakeUp = false;
+  bool m_bLastAfterMoment = false;
+  double m_dLastDelayPercent = 0.0;
 };
 
 // The one command queue of the process.

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <netdb.h>
 #include <poll.h>
@@ -66,6 +67,11 @@ bool Connection::connect(const char* strHost, int iPort) {
     return false;
   }
 
+  // The kernel stamps every datagram with its receipt, so that the player
+  // can tell how long a message waited before it was read.
+  const int iOn = 1;
+  setsockopt(iSocket, SOL_SOCKET, SO_TIMESTAMPNS, &iOn, sizeof(iOn));
+
   // Step 5: keep it.
   m_iSocket = iSocket;
   m_addrServerIp = addr;
@@ -81,14 +87,53 @@ void Connection::disconnect() {
 }
 
 int Connection::receiveMessage(char* strMsg, int iMaxLen) {
+  bool bNothing = false;
+  return receive(strMsg, iMaxLen, 0, &bNothing);
+}
+
+int Connection::readWaitingMessage(char* strMsg, int iMaxLen) {
+  bool bNothing = false;
+  const int iResult = receive(strMsg, iMaxLen, MSG_DONTWAIT, &bNothing);
+  if (iResult < 0) return -1;
+  return bNothing ? 0 : 1;
+}
+
+void Connection::noteReadDelay(const msghdr& msg) {
+  m_iLastReadDelay = 0;
+  for (const cmsghdr* c = CMSG_FIRSTHDR(&msg); c != nullptr;
+       c = CMSG_NXTHDR(const_cast<msghdr*>(&msg), const_cast<cmsghdr*>(c))) {
+    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec received{};
+    std::memcpy(&received, CMSG_DATA(c), sizeof(received));
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long iDelay = (static_cast<long long>(now.tv_sec) - received.tv_sec) * 1000000LL +
+                             (now.tv_nsec - received.tv_nsec) / 1000;
+    m_iLastReadDelay = iDelay < 0 ? 0 : iDelay > 1000000000LL ? 1000000000 : static_cast<int>(iDelay);
+  }
+}
+
+int Connection::receive(char* strMsg, int iMaxLen, int iFlags, bool* pbNothing) {
+  *pbNothing = false;
   if (strMsg == nullptr || iMaxLen < 0) return -1;
   strMsg[0] = '\0';
   sockaddr_in from{};
-  socklen_t fromLen = sizeof(from);
-  const ssize_t n = recvfrom(m_iSocket, strMsg, static_cast<size_t>(iMaxLen), 0,
-                             reinterpret_cast<sockaddr*>(&from), &fromLen);
+  iovec iov{strMsg, static_cast<size_t>(iMaxLen)};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+  msghdr msg{};
+  msg.msg_name = &from;
+  msg.msg_namelen = sizeof(from);
+  msg.msg_iov = &iov;
+  msg.msg_iovlen = 1;
+  msg.msg_control = control;
+  msg.msg_controllen = sizeof(control);
+  const ssize_t n = recvmsg(m_iSocket, &msg, iFlags);
+  if (n >= 0) noteReadDelay(msg);
   if (n < 0) {
-    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) return 0;
+    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) {
+      *pbNothing = true;
+      return 0;
+    }
     return -1;
   }
   if (from.sin_addr.s_addr != m_addrServerIp.s_addr) {
@@ -107,6 +152,14 @@ bool Connection::waitForMessage(int iMilliseconds) const {
   if (!isConnected()) return false;
   pollfd pfd{m_iSocket, POLLIN, 0};
   return poll(&pfd, 1, iMilliseconds) > 0;
+}
+
+bool Connection::setReceiveTimeout(int iMilliseconds) {
+  if (!isConnected() || iMilliseconds < 0) return false;
+  timeval tv{};
+  tv.tv_sec = iMilliseconds / 1000;
+  tv.tv_usec = (iMilliseconds % 1000) * 1000;
+  return setsockopt(m_iSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv)) == 0;
 }
 
 bool Connection::sendMessage(const char* strMsg) {

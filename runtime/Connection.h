@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <ostream>
 
 // The player's only channel to the soccer server: one UDP socket bound to
@@ -31,8 +32,16 @@ public:
   // block, or from another address (strMsg empty); -1: an error. strMsg
   // needs room for iMaxLen + 1 bytes.
   int receiveMessage(char* strMsg, int iMaxLen);
+  // The same without waiting: 1 a datagram was read (its text in strMsg,
+  // empty when it came from another address), 0 nothing is waiting, -1 an
+  // error.
+  int readWaitingMessage(char* strMsg, int iMaxLen);
   // Waits at most iMilliseconds for a datagram to read; false on time-out.
   bool waitForMessage(int iMilliseconds) const;
+  // Makes receiveMessage wait at most iMilliseconds for a datagram (then it
+  // returns 0), so that a reader needs one system call per datagram rather
+  // than a wait and a read; false if the socket refuses.
+  bool setReceiveTimeout(int iMilliseconds);
   // Sends the text with its terminating zero byte to the server.
   bool sendMessage(const char* strMsg);
 
@@ -41,14 +50,24 @@ public:
   bool message_loop(FILE* fpin, FILE* fpout);
 
   void show(std::ostream& os) const;
+  // How long the last datagram read had waited in the socket: from the
+  // kernel's receipt to its reading (microseconds; 0 when unknown).
+  int getLastReadDelay() const { return m_iLastReadDelay; }
+  // For a wait on the socket together with other things; -1 when closed.
+  int getSocket() const { return m_iSocket; }
   int getMaxMsgSize() const { return m_iMaxMsgSize; }
   // The server port currently in use (host order).
   int getServerPort() const;
 
 private:
+  // A read with `iFlags`; *pbNothing tells a read that found nothing.
+  int receive(char* strMsg, int iMaxLen, int iFlags, bool* pbNothing);
+  void noteReadDelay(const msghdr& msg);
+
   int m_iSocket = -1;
   in_addr m_addrServerIp{};
   int m_iMaxMsgSize = 2048;
+  int m_iLastReadDelay = 0; // the reading thread's
   // In network byte order; written by the receiving thread.
   std::atomic<unsigned short> m_iServerPort{0};
 };

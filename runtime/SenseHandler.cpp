@@ -7,18 +7,21 @@
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
 #include "runtime/Connection.h"
-#include "runtime/SendTimer.h"
+#include "runtime/SendMoment.h"
 #include "world/WorldModel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 
 SenseHandler::SenseHandler(Connection* connection, WorldModel* worldModel,
                            ServerSettings* serverSettings, PlayerSettings* playerSettings,
-                           SendTimer* timer)
+                           SendMoment* timer)
     : m_connection(connection), m_worldModel(worldModel), m_serverSettings(serverSettings),
       m_playerSettings(playerSettings), m_timer(timer), m_osErrorEcho(&std::cout) {
   m_iSimStep = m_serverSettings->getSimulatorStep() * 1000;
+  m_bFromReceipt = m_playerSettings->getSendFromReceipt() != 0;
   m_iTimeSignal = static_cast<int>(m_iSimStep * 0.85);
 }
 
@@ -29,10 +32,12 @@ void sense_callback(SenseHandler* handler) {
 
 void SenseHandler::handleMessagesFromServer() {
   char strBuf[BUFFER_SIZE];
+  // A short wait keeps the loop responsive to stop() at shutdown; as the
+  // socket's receive time-out it costs no system call of its own.
+  const bool bTimedReceive = m_connection->setReceiveTimeout(100);
   while (!m_bStop) {
     if (!m_connection->isConnected()) return; // nothing can ever arrive
-    // A short wait keeps the loop responsive to stop() at shutdown.
-    if (!m_connection->waitForMessage(100)) continue;
+    if (!bTimedReceive && !m_connection->waitForMessage(100)) continue;
     strBuf[0] = '\0';
     if (m_connection->receiveMessage(strBuf, MAX_MSG) < 0) return;
     if (strBuf[0] != '\0') analyzeMessage(strBuf);
@@ -106,13 +111,22 @@ void SenseHandler::setTimeSignal(SenseData& in) {
       dFraction = in.getFractionWaitNoSee();
   }
   ++m_iTriCounter;
+  in.setVisualExpected(dFraction != in.getFractionWaitNoSee() || (dFreq != 1.0 && dFreq != 2.0));
   m_iTimeSignal = static_cast<int>(m_iSimStep * dFraction);
-  if (m_timer != nullptr) m_timer->arm(m_iTimeSignal);
+  // The delay may count from the kernel's receipt of the body sense rather
+  // than from its reading: a message that waited in the socket leaves less.
+  int iDelay = m_iTimeSignal;
+  if (m_bFromReceipt && m_connection != nullptr)
+    iDelay = std::max(0, iDelay - m_connection->getLastReadDelay());
+  if (m_timer != nullptr) m_timer->arm(iDelay);
 }
 
 bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
   // Step 1: the timer first, so the delay counts from the arrival.
+  const auto arrival = std::chrono::steady_clock::now();
   setTimeSignal(in);
+  in.setSenseArrival(arrival, m_connection != nullptr ? m_connection->getLastReadDelay() : 0,
+                     m_iTimeSignal, m_iSimStep);
 
   // Step 2: the raw text.
   in.storeSenseMessage(strMsg);

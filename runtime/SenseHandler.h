@@ -6,7 +6,7 @@
 
 class Connection;
 class PlayerSettings;
-class SendTimer;
+class SendMoment;
 class SenseData;
 class ServerSettings;
 class WorldModel;
@@ -32,7 +32,7 @@ public:
 
   // `timer` may be null (no timed sending, as in the replay tool).
   SenseHandler(Connection* connection, WorldModel* worldModel, ServerSettings* serverSettings,
-               PlayerSettings* playerSettings, SendTimer* timer);
+               PlayerSettings* playerSettings, SendMoment* timer);
   SenseHandler(const SenseHandler&) = delete;
   SenseHandler& operator=(const SenseHandler&) = delete;
 
@@ -73,11 +73,14 @@ private:
   WorldModel* m_worldModel;
   ServerSettings* m_serverSettings;
   PlayerSettings* m_playerSettings;
-  SendTimer* m_timer;
+  SendMoment* m_timer;
   int m_iTimeSignal;
   int m_iTriCounter = 0;
   int m_iSeeCount = 0;
   int m_iSimStep;
+  // send_from_receipt, read once: the message thread keeps no reference
+  // to the settings the main thread may change.
+  bool m_bFromReceipt = false;
   std::atomic<bool> m_bStop{false};
   std::ostream* m_osErrorEcho;
 };

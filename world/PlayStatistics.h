@@ -8,6 +8,9 @@
 // owned by the world model.
 struct PlayStatistics {
   int m_iNrHoles = 0;
+  // The holes after a send that may have come late (the command sender
+  // judges them and counts them in the inbox).
+  int m_iNrLateHoles = 0;
   int m_iNrTeammatesSeen = 0;
   int m_iNrOpponentsSeen = 0;
   Time m_timePlayersCounted{-1, 0};

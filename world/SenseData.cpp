@@ -10,8 +10,12 @@
 namespace {
 
 // Copies as much of `strSrc` as fits, always terminated.
+// Every message passes here: a bounded copy, not a formatted print.
 void copyText(char* strDst, std::size_t iSize, const char* strSrc) {
-  std::snprintf(strDst, iSize, "%s", strSrc != nullptr ? strSrc : "");
+  if (iSize == 0) return;
+  const std::size_t n = strSrc != nullptr ? strnlen(strSrc, iSize - 1) : 0;
+  if (n > 0) std::memcpy(strDst, strSrc, n);
+  strDst[n] = '\0';
 }
 
 } // namespace

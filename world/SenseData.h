@@ -8,6 +8,7 @@
 #include "soccer/Time.h"
 #include "world/CommandRecord.h"
 
+#include <chrono>
 #include <cstddef>
 
 // Body-sense values as the last "sense_body" gave them (head angle already
@@ -183,6 +184,29 @@ public:
   double getFractionWaitSeeBegin() const { return m_dWaitSeeBegin; }
   double getFractionWaitSeeEnd() const { return m_dWaitSeeEnd; }
 
+  // --- the send moment of the cycle (the message thread's) -----------------------
+  // When the last body sense was read, how long it had waited in the socket
+  // before, the delay after its reading at which the cycle's commands are to
+  // go out, and the cycle's length (all but the first in microseconds).
+  void setSenseArrival(std::chrono::steady_clock::time_point t, int iReadDelay, int iSendDelay,
+                       int iStep) {
+    m_timeSenseArrival = t;
+    m_iSenseReadDelay = iReadDelay;
+    m_iSendDelay = iSendDelay;
+    m_iStep = iStep;
+  }
+  std::chrono::steady_clock::time_point getSenseArrival() const { return m_timeSenseArrival; }
+  int getSenseReadDelay() const { return m_iSenseReadDelay; }
+  int getSendDelay() const { return m_iSendDelay; }
+  int getStep() const { return m_iStep; }
+  // Holes after a send that may have come late, as the command sender
+  // judges them.
+  void addLateHole() { ++m_iNrLateHoles; }
+  int getNrLateHoles() const { return m_iNrLateHoles; }
+  // Whether the visual messages' pattern expects one in the cycle.
+  void setVisualExpected(bool b) { m_bVisualExpected = b; }
+  bool isVisualExpected() const { return m_bVisualExpected; }
+
   // --- hand-over ----------------------------------------------------------------
   bool hasNewInfo() const { return m_bNewInfo; }
   void clearNewInfo() { m_bNewInfo = false; }
@@ -233,6 +257,13 @@ private:
   HeteroPlayerSettings m_heteroTypes[MAX_HETERO_TYPES];
   bool m_bHeteroKnown[MAX_HETERO_TYPES] = {};
   bool m_bHeteroPending[MAX_HETERO_TYPES] = {};
+
+  std::chrono::steady_clock::time_point m_timeSenseArrival{};
+  int m_iSenseReadDelay = 0;
+  int m_iSendDelay = 0;
+  int m_iStep = 0;
+  bool m_bVisualExpected = true;
+  int m_iNrLateHoles = 0;
 
   double m_dBallRelativeDistance = UnknownDoubleValue;
   double m_dWaitNoSee = 0.61;

@@ -29,3 +29,10 @@ bool SenseInbox::waitForNewInformation(int iTimeOutSeconds) {
   m_data.clearNewInfo();
   return bNewInfo;
 }
+
+bool SenseInbox::takeNewInformation() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const bool bNewInfo = m_data.hasNewInfo();
+  m_data.clearNewInfo();
+  return bNewInfo;
+}

@@ -44,6 +44,8 @@ public:
   // raised. Spurious wake-ups are waited through; a flag raised right at the
   // deadline still counts.
   bool waitForNewInformation(int iTimeOutSeconds);
+  // Whether new information has arrived, without waiting; clears the flag.
+  bool takeNewInformation();
 
 private:
   mutable std::mutex m_mutex;

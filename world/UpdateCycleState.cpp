@@ -28,18 +28,23 @@ void UpdateCycleState::countHole(Time now, bool bPerformed, PlayStatistics& stat
 
 // Too many holes mean the commands arrive too late: after a visual message
 // late in the cycle, send earlier. Judged every 400 cycles over the interval
-// since the last change.
+// since the last change; with adapt_send_on_late only by the holes after a
+// send that may have come late, since most holes are commands the server
+// refused (a kick out of reach, a player frozen after a tackle), which an
+// earlier moment does not help.
 void UpdateCycleState::adaptSendTime(Time now, bool bLastMessageSee,
                                      const PlayStatistics& statistics, PlayerSettings& ps,
                                      int iPlayerNumber) {
   const int iCycles = now - m_timeBeginInterval;
   if (bLastMessageSee || iCycles < 1 || iCycles % 400 != 0) return;
-  const double dPercentage = 100.0 * (statistics.m_iNrHoles - m_iNrHolesLastTime) / iCycles;
+  const int iHoles =
+      ps.getAdaptSendOnLate() != 0 ? statistics.m_iNrLateHoles : statistics.m_iNrHoles;
+  const double dPercentage = 100.0 * (iHoles - m_iNrHolesLastTime) / iCycles;
   const double dWaitSeeEnd = ps.getFractionWaitSeeEnd();
   if (dPercentage <= 1.0 || dWaitSeeEnd <= 0.7) return;
   ps.setFractionWaitSeeEnd(dWaitSeeEnd - 0.05);
   m_timeBeginInterval = now;
   std::cerr << "Lowered send time to " << ps.getFractionWaitSeeEnd() << " for player number "
             << iPlayerNumber << "; nr of holes is " << dPercentage << "%\n";
-  m_iNrHolesLastTime = statistics.m_iNrHoles;
+  m_iNrHolesLastTime = iHoles;
 }

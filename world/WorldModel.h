@@ -109,6 +109,9 @@ public:
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
   int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
   SideT getSidePenalty() const { return m_sidePenalty; }
+  // Whether the pattern of the visual messages expects one in this cycle
+  // (as the message handling chose the cycle's send moment by it).
+  bool isVisualExpected() const { return m_bVisualExpected; }
   bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
   VecPosition getPenaltyPoint(SideT side) const;
 
@@ -370,6 +373,7 @@ private:
   char m_strOpponentTeamName[64] = "Opponent";
   int m_iPlayerNumber = -1;
   SideT m_sidePenalty = SIDE_ILLEGAL;
+  bool m_bVisualExpected = true;
   int m_iPlayerForPenalty = 11;
   PlayModeState m_playModeState; // the play mode and the own side
   int m_iGoalDiff = 0;

@@ -7,6 +7,20 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// The inbox's texts are terminated within their buffers, which are as large
+// as the model's: copying the text alone spares most of a 3 KB buffer on
+// every update.
+template <std::size_t N>
+void copyMessage(char (&strDst)[N], const char* strSrc) {
+  const std::size_t n = strnlen(strSrc, N - 1);
+  std::memcpy(strDst, strSrc, n);
+  strDst[n] = '\0';
+}
+
+} // namespace
+
 bool WorldModel::waitForNewInformation() {
   return m_inbox.waitForNewInformation(m_playerSettings->getServerTimeOut());
 }
@@ -24,6 +38,8 @@ bool WorldModel::applySensoryInput() {
   m_timeLastSeeMessage = in->getTimeLastSeeMessage();
   m_timeLastRefereeMessage = in->getTimeLastRefereeMessage();
   m_sidePenalty = in->getSidePenalty();
+  m_bVisualExpected = in->isVisualExpected();
+  m_statistics.m_iNrLateHoles = in->getNrLateHoles();
   m_talk.m_timeCheckBall = in->getTimeCheckBall();
   m_talk.m_bsCheckBall = in->getCheckBallStatus();
 
@@ -47,17 +63,14 @@ bool WorldModel::applySensoryInput() {
 
   // Step 5: the raw texts and the team-talk message.
   if (in->getSeeMessageCount() != m_perception.m_iSeeMessageCount) {
-    std::memcpy(m_perception.m_strLastSeeMessage, in->getLastSeeMessage(),
-                sizeof(m_perception.m_strLastSeeMessage));
+    copyMessage(m_perception.m_strLastSeeMessage, in->getLastSeeMessage());
     m_perception.m_iSeeMessageCount = in->getSeeMessageCount();
   }
-  std::memcpy(m_perception.m_strLastSenseMessage, in->getLastSenseMessage(),
-              sizeof(m_perception.m_strLastSenseMessage));
-  std::memcpy(m_perception.m_strLastHearMessage, in->getLastHearMessage(),
-              sizeof(m_perception.m_strLastHearMessage));
+  copyMessage(m_perception.m_strLastSenseMessage, in->getLastSenseMessage());
+  copyMessage(m_perception.m_strLastHearMessage, in->getLastHearMessage());
   if (in->getPlayerMessageCount() != m_talk.m_iPlayerMsgCount) {
     m_talk.m_iPlayerMsgCount = in->getPlayerMessageCount();
-    std::memcpy(m_talk.m_strPlayerMsg, in->getPlayerMessage(), sizeof(m_talk.m_strPlayerMsg));
+    copyMessage(m_talk.m_strPlayerMsg, in->getPlayerMessage());
     m_talk.m_iCycleMsg = in->getPlayerMessageCycle();
     m_talk.m_timePlayerMsg = in->getTimePlayerMessage();
     m_talk.m_iMessageSender = in->getPlayerMessageSender();

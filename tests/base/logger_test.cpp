@@ -50,6 +50,32 @@ TEST(Logger, HeaderIsBoundedByItsBuffer) {
   EXPECT_EQ(log.getHeader(), "");
 }
 
+TEST(Logger, TheLastHeaderSetIsTheOneWritten) {
+  std::ostringstream os;
+  Logger log(os, 0, 0);
+  log.setHeader(-1, -1);
+  log.log(0, "a");
+  log.setHeader("text ");
+  log.log(0, "b");
+  log.setHeader(12, 3);
+  log.setHeader(13, 3);
+  log.log(0, "c");
+  EXPECT_EQ(log.getHeader(), "(13, 3) ");
+  EXPECT_EQ(os.str(), "(-1, -1) a\ntext b\n(13, 3) c\n");
+}
+
+TEST(Logger, LevelsBeyondTheBitsAreKeptToo) {
+  std::ostringstream os;
+  Logger log(os, 0, 0);
+  log.addLogLevel(5000);
+  log.addLogLevel(-3);
+  log.addLogLevel(1023);
+  for (int level : {0, 1023, 5000, -3})
+    EXPECT_TRUE(log.isInLogLevel(level)) << level;
+  for (int level : {1, 1022, 1024, 4999, -1})
+    EXPECT_FALSE(log.isInLogLevel(level)) << level;
+}
+
 TEST(Logger, LogWithTimePutsTheStampAheadOfHeaderAndText) {
   std::ostringstream os;
   Logger log(os, 0, 0);

@@ -36,6 +36,11 @@ const KeyText kDefaults[] = {
     {"shoot_risk_prob", "0.87"},
     {"cycles_catch_wait", "20"},
     {"server_time_out", "9"},
+    {"runtime_one_thread", "0"},
+    {"send_early_no_see", "0"},
+    {"send_from_receipt", "0"},
+    {"hold_back_after", "0"},
+    {"adapt_send_on_late", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
     {"turn_with_ball_freeze_thr", "0.2"},
@@ -130,6 +135,7 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"mark_threat_dist", &PlayerSettings::getMarkThreatDist, 40.0},
       {"mark_radius", &PlayerSettings::getMarkRadius, 15.0},
       {"mark_close_dist", &PlayerSettings::getMarkCloseDist, 1.5},
+      {"hold_back_after", &PlayerSettings::getHoldBackAfter, 0.0},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;
@@ -150,6 +156,10 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"player_when_to_intercept", &PlayerSettings::getPlayerWhenToIntercept, 40},
       {"cycles_catch_wait", &PlayerSettings::getCyclesCatchWait, 20},
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
+      {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 0},
+      {"send_early_no_see", &PlayerSettings::getSendEarlyNoSee, 0},
+      {"send_from_receipt", &PlayerSettings::getSendFromReceipt, 0},
+      {"adapt_send_on_late", &PlayerSettings::getAdaptSendOnLate, 0},
       {"compress_level", &PlayerSettings::getCompressionLevel, -1},
       {"goalie_step_out_margin", &PlayerSettings::getGoalieStepOutMargin, 1},
       {"kick_off_long", &PlayerSettings::getKickOffLong, 0},
@@ -230,7 +240,9 @@ TEST(PlayerSettings, TheShippedTuningFileHoldsTheBuiltInValues) {
   const std::string strText = readFile(strFile);
   for (const char* strName :
        {"goalie_guard_dist_min", "pass_min_rating", "shot_max_dist", "kick_off_long",
-        "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways"})
+        "tackle_min_probability", "mark_radius", "player_when_to_turn", "dash_sideways",
+        "runtime_one_thread", "send_early_no_see", "send_from_receipt",
+        "hold_back_after", "adapt_send_on_late"})
     EXPECT_NE(strText.find(std::string(strName) + " :"), std::string::npos) << strName;
   PlayerSettings builtIn;
   PlayerSettings read;

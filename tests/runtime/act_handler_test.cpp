@@ -2,6 +2,7 @@
 #include "support/WorldModelProbe.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -61,6 +62,76 @@ TEST(CommandQueue, OneDatagramPerCycle) {
   f.newCycle(11, {CMD_TURN});
   EXPECT_TRUE(f.act.sendCommands());
   EXPECT_EQ(f.sent(), "(turn 40)");
+}
+
+// With a hold-back fraction only a command that left late in its cycle
+// holds the next cycle back: an early one that the server did not count was
+// refused, not delayed.
+TEST(CommandQueue, WithAHoldBackFractionOnlyALateSendHoldsBack) {
+  QueueFixture f;
+  f.act.setHoldBackAfter(0.9);
+  {
+    SenseInbox::Access in = f.wm.getInbox().access();
+    in->setSenseArrival(std::chrono::steady_clock::now(), 0, 85000, 100000);
+  }
+  f.act.putCommandInQueue(SoccerCommand(CMD_KICK, 100, 0));
+  ASSERT_TRUE(f.act.sendCommands()); // right after the body sense
+  f.sent();
+  f.newCycle(11, {}); // not counted
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 70)");
+
+  // A send a whole cycle after its body sense's receipt may be late.
+  f.newCycle(12, {});
+  {
+    SenseInbox::Access in = f.wm.getInbox().access();
+    in->setSenseArrival(std::chrono::steady_clock::now() - std::chrono::milliseconds(100), 0,
+                        85000, 100000);
+  }
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(13, {});
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 50));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "");
+  // Of the two holes only the second followed a send that may have been late.
+  EXPECT_EQ(f.wm.getInbox().access()->getNrLateHoles(), 1);
+}
+
+// What became of each cycle's commands is counted by cause; counting
+// changes nothing of what is sent.
+TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommandsAtSendMoment());
+  f.sent();
+  f.newCycle(11, {}); // not performed: a hole, and this cycle is held back
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_FALSE(f.act.sendCommands());
+  EXPECT_FALSE(f.act.sendCommandsAtSendMoment());
+  f.newCycle(12, {CMD_DASH});
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 70)"); // the dash held back in cycle 11
+  f.newCycle(13, {CMD_DASH});
+  EXPECT_FALSE(f.act.sendCommandsAtSendMoment()); // nothing queued
+  f.newCycle(14, {});
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 10));
+  EXPECT_TRUE(f.act.sendCommands());
+  f.sent();
+
+  const SendStatistics stats = f.act.getStatistics();
+  EXPECT_EQ(stats.iByTimer, 1);
+  EXPECT_EQ(stats.iAfterVisual, 2);
+  EXPECT_EQ(stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
+            1);
+  EXPECT_EQ(stats.iHolesByCommand[CMD_DASH], 1); // the dash of cycle 10
+  EXPECT_EQ(stats.iHolesByCommand[CMD_TURN], 0);
+  EXPECT_EQ(stats.iHolesClockStopped, 0);
+  EXPECT_EQ(stats.iSilentHeldBack, 1);
+  EXPECT_EQ(stats.iSilentNothingQueued, 1);
+  EXPECT_EQ(stats.iSilentSendFailed, 0);
 }
 
 TEST(CommandQueue, HoldsBackWhileThePreviousCommandsAreNotPerformed) {

@@ -38,6 +38,26 @@ TEST(Connection, AdoptsThePortOfTheServersReply) {
   EXPECT_EQ(playerPort.receive(), "(move -10 0)");
 }
 
+TEST(Connection, AReceiveWithATimeOutReturnsNothingThenTheNextDatagram) {
+  UdpPeer server;
+  Connection c("127.0.0.1", server.getPort(), 3300);
+  EXPECT_FALSE(c.setReceiveTimeout(-1));
+  ASSERT_TRUE(c.setReceiveTimeout(10));
+  c.sendMessage("(init Alpha (version 9.35))");
+  server.receive();
+  char buf[3320] = "stale";
+  EXPECT_EQ(c.receiveMessage(buf, 3300), 0); // nothing came within the wait
+  EXPECT_STREQ(buf, "");
+  server.sendTo(server.getLastSender(), "(sense_body 1)");
+  int iResult = 0;
+  for (int i = 0; i < 500 && iResult == 0; ++i) // up to five seconds
+    iResult = c.receiveMessage(buf, 3300);
+  EXPECT_EQ(iResult, 1);
+  EXPECT_STREQ(buf, "(sense_body 1)");
+  c.disconnect();
+  EXPECT_FALSE(c.setReceiveTimeout(10));
+}
+
 TEST(Connection, DatagramsFromAnotherAddressAreDropped) {
   UdpPeer server;
   UdpPeer stranger("127.0.0.2");

@@ -32,8 +32,9 @@ std::string senseBody(int iCycle, int iDashes) {
 struct Runtime : PlayerRig {
   Runtime()
       : PlayerRig(2, Formation::TeamFile), connection("127.0.0.1", initPort.getPort(), 3300),
-        act(&connection, &wm, &ss), timer([this] { act.sendCommands(); }),
+        act(&connection, &wm, &ss), timer([this] { act.sendCommandsAtSendMoment(); }),
         sense(&connection, &wm, &ss, &ps, &timer) {
+    act.setSendMoment(&timer);
     messages = std::thread(sense_callback, &sense);
   }
   ~Runtime() {

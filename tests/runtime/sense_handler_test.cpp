@@ -1,9 +1,14 @@
 #include "RuntimeFixture.h"
+#include "runtime/Connection.h"
+#include "runtime/SendMoment.h"
+#include "support/UdpPeer.h"
 #include "support/WorldModelProbe.h"
 
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -140,13 +145,20 @@ TEST(SendTimer, DelaysFollowTheVisualPattern) {
   // cycles, at the start of cycles 1, 4, 7 and in the middle of 2, 5, 8. A
   // visual message two cycles after the last one marks a cycle start.
   std::vector<int> seen;
+  std::vector<bool> expected;
   for (int cycle = 1; cycle <= 8; ++cycle) {
     f.feed(RuntimeFixture::senseBody(cycle));
     seen.push_back(f.sense.getTimeSignal() * 100 / iStep);
+    {
+      SenseInbox::Access in = f.wm.getInbox().access();
+      expected.push_back(in->isVisualExpected());
+    }
     if (cycle % 3 != 0) f.feed("(see " + std::to_string(cycle) + " ((b) 1 1))");
   }
   // The first body sense knows no view mode yet and waits "wait_see_end".
   EXPECT_EQ(seen, (std::vector<int>{85, 85, 61, 70, 85, 61, 70, 85}));
+  // The cycles of "wait_no_see" expect no visual message.
+  EXPECT_EQ(expected, (std::vector<bool>{true, true, false, true, true, false, true, true}));
 
   // Narrow width: every cycle waits "wait_see_end".
   RuntimeFixture narrow;
@@ -155,6 +167,45 @@ TEST(SendTimer, DelaysFollowTheVisualPattern) {
     narrow.feed(RuntimeFixture::senseBody(cycle, "high narrow"));
     narrow.feed("(see " + std::to_string(cycle) + " ((b) 1 1))");
     EXPECT_EQ(narrow.sense.getTimeSignal() * 100 / iStep, 85) << cycle;
+  }
+}
+
+// A send moment that only records what it is armed with.
+struct RecordedMoment : SendMoment {
+  void arm(int iMicroseconds) override { iArmed = iMicroseconds; }
+  void disarm() override { iArmed = -1; }
+  int getLastLateness() const override { return 0; }
+  int iArmed = -1;
+};
+
+// A body sense that waited in the socket: its wait is known from the
+// kernel's stamp, and with send_from_receipt the moment comes that much
+// sooner after its reading.
+TEST(SendTimer, WithSendFromReceiptTheMomentCountsFromTheKernelsReceipt) {
+  for (int iFromReceipt : {0, 1}) {
+    PlayerRig rig(0, PlayerRig::Formation::TeamFile, "Alpha");
+    rig.ps.setSendFromReceipt(iFromReceipt);
+    UdpPeer server;
+    Connection connection("127.0.0.1", server.getPort(), 3300);
+    RecordedMoment moment;
+    SenseHandler sense(&connection, &rig.wm, &rig.ss, &rig.ps, &moment);
+    connection.sendMessage("(init Alpha (version 9.35))");
+    server.receive();
+    server.reply(RuntimeFixture::senseBody(1));
+    // The datagram waits in the socket until 20 ms have passed.
+    const auto sent = std::chrono::steady_clock::now();
+    pollfd pfd{connection.getSocket(), POLLIN, 0};
+    ASSERT_GT(poll(&pfd, 1, 2000), 0);
+    while (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(20))
+      poll(nullptr, 0, 1);
+    char buf[3320];
+    ASSERT_EQ(connection.receiveMessage(buf, 3300), 1);
+    EXPECT_GE(connection.getLastReadDelay(), 19000) << iFromReceipt;
+    sense.analyzeMessage(buf);
+    if (iFromReceipt == 0)
+      EXPECT_EQ(moment.iArmed, sense.getTimeSignal());
+    else
+      EXPECT_LE(moment.iArmed, sense.getTimeSignal() - 19000);
   }
 }
 

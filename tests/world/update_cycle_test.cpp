@@ -139,6 +139,28 @@ TEST(UpdateCycle, TooManyHolesLowerTheSendMoment) {
   }
 }
 
+// With adapt_send_on_late only the holes the command sender judged late
+// count: five refused commands leave the moment where it is, five late ones
+// lower it.
+TEST(UpdateCycle, WithAdaptSendOnLateOnlyLateHolesLowerTheSendMoment) {
+  for (bool bLate : {false, true}) {
+    WorldFixture f(SIDE_LEFT, 5, 0);
+    f.ps.setAdaptSendOnLate(1);
+    CaptureStderr();
+    for (int cycle = 1; cycle <= 399; ++cycle) {
+      if (cycle % 50 == 0 && cycle <= 250) {
+        sent(f, SoccerCommand(CMD_DASH, 50), cycle - 1);
+        if (bLate) f.wm.getInbox().access()->addLateHole();
+      }
+      senseBody(f, cycle);
+      f.wm.updateAll();
+    }
+    GetCapturedStderr();
+    EXPECT_EQ(f.wm.getNrHoles(), 5) << bLate;
+    EXPECT_NEAR(f.ps.getFractionWaitSeeEnd(), bLate ? 0.80 : 0.85, 1e-9) << bLate;
+  }
+}
+
 TEST(UpdateCycle, SeenPlayersAreCountedOncePerCycle) {
   WorldFixture f(SIDE_LEFT, 5, 10);
   f.placeAgent(VecPosition(0, 0));
