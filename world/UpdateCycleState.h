@@ -10,7 +10,8 @@ class PlayerSettings;
 // The update cycle's memory between two updates: which body sense and
 // visual message it has applied, which sent commands it has already carried
 // forward, what the last body sense told about collisions and kicks, and the
-// interval over which it measures holes to adapt the send time. Owned by the
+// interval over which it measures holes to adapt the send time, and whether
+// the message handling expects a visual message in this cycle. Owned by the
 // world model, which reads and writes its fields.
 struct UpdateCycleState {
   // The server performed the last command of this kind at the body sense of
@@ -36,6 +37,7 @@ struct UpdateCycleState {
   Time m_timeLastHoleRecorded{-1, 0};
   Time m_timeBeginInterval{-1, 0};
   int m_iNrHolesLastTime = 0;
+  bool m_bVisualExpected = true;
 };
 
 #endif

@@ -15,6 +15,13 @@ WorldModel::WorldModel(ServerSettings* ss, PlayerSettings* ps, Formations* fs)
   if (m_playerSettings != nullptr) publishForMessageThread();
 }
 
+// The ball's source gets the complement, so the two filters never draw the
+// same sequence.
+void WorldModel::setRandomSeed(std::uint64_t iSeed) {
+  m_localization.setRandomSeed(iSeed);
+  m_ballEstimation.setRandomSeed(~iSeed);
+}
+
 Object* WorldModel::getObjectPtrFromType(ObjectT o) {
   return const_cast<Object*>(static_cast<const WorldModel*>(this)->getObjectPtrFromType(o));
 }

@@ -67,7 +67,6 @@ public:
   // this explicit form copies: the model is large, copies happen on purpose.
   explicit WorldModel(const WorldModel* wm) : WorldModel(*wm) {}
   WorldModel& operator=(const WorldModel&) = delete;
-  ~WorldModel() = default;
 
   // --- hand-over and update (WorldModelSync.cpp, WorldModelCycle.cpp) ----------
   SenseInbox& getInbox() { return m_inbox; }
@@ -109,9 +108,8 @@ public:
   ObjectT getAgentObjectType() const { return m_agent.getType(); }
   int getPlayerForPenalty() const { return m_iPlayerForPenalty; }
   SideT getSidePenalty() const { return m_sidePenalty; }
-  // Whether the pattern of the visual messages expects one in this cycle
-  // (as the message handling chose the cycle's send moment by it).
-  bool isVisualExpected() const { return m_bVisualExpected; }
+  // The visual pattern expects a message this cycle (the send moment was chosen by it).
+  bool isVisualExpected() const { return m_cycle.m_bVisualExpected; }
   bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
   VecPosition getPenaltyPoint(SideT side) const;
 
@@ -192,10 +190,7 @@ public:
   // --- randomness (SelfLocalization) ---------------------------------------------
   // The particle filters (the agent's and the ball's) draw from sources seeded
   // from this; the same seed repeats a run.
-  void setRandomSeed(std::uint64_t iSeed) {
-    m_localization.setRandomSeed(iSeed);
-    m_ballEstimation.setRandomSeed(~iSeed);
-  }
+  void setRandomSeed(std::uint64_t iSeed);
   // The next number of the agent's source, uniform in [0, 1): decisions that
   // draw lots (the corner a penalty is kicked at) repeat with the seed too.
   double drawUniform() { return m_localization.drawUniform(); }
@@ -373,7 +368,6 @@ private:
   char m_strOpponentTeamName[64] = "Opponent";
   int m_iPlayerNumber = -1;
   SideT m_sidePenalty = SIDE_ILLEGAL;
-  bool m_bVisualExpected = true;
   int m_iPlayerForPenalty = 11;
   PlayModeState m_playModeState; // the play mode and the own side
   int m_iGoalDiff = 0;

@@ -38,7 +38,7 @@ bool WorldModel::applySensoryInput() {
   m_timeLastSeeMessage = in->getTimeLastSeeMessage();
   m_timeLastRefereeMessage = in->getTimeLastRefereeMessage();
   m_sidePenalty = in->getSidePenalty();
-  m_bVisualExpected = in->isVisualExpected();
+  m_cycle.m_bVisualExpected = in->isVisualExpected();
   m_statistics.m_iNrLateHoles = in->getNrLateHoles();
   m_talk.m_timeCheckBall = in->getTimeCheckBall();
   m_talk.m_bsCheckBall = in->getCheckBallStatus();
