@@ -27,10 +27,10 @@
   X(PLAIN, double, m_dShootRiskProbability, ShootRiskProbability, "shoot_risk_prob", 0.87) \
   X(PLAIN, int, m_iCyclesCatchWait, CyclesCatchWait, "cycles_catch_wait", 20) \
   X(PLAIN, int, m_iServerTimeOut, ServerTimeOut, "server_time_out", 9) \
-  X(PLAIN, int, m_iRuntimeOneThread, RuntimeOneThread, "runtime_one_thread", 0) \
+  X(PLAIN, int, m_iRuntimeOneThread, RuntimeOneThread, "runtime_one_thread", 1) \
   X(PLAIN, int, m_iSendEarlyNoSee, SendEarlyNoSee, "send_early_no_see", 0) \
   X(PLAIN, int, m_iSendFromReceipt, SendFromReceipt, "send_from_receipt", 0) \
-  X(PLAIN, double, m_dHoldBackAfter, HoldBackAfter, "hold_back_after", 0.0) \
+  X(PLAIN, double, m_dHoldBackAfter, HoldBackAfter, "hold_back_after", 0.9) \
   X(PLAIN, int, m_iAdaptSendOnLate, AdaptSendOnLate, "adapt_send_on_late", 0) \
   X(PLAIN, double, m_dDribbleAngThr, DribbleAngThr, "dribble_ang_thr", 20.0) \
   X(PLAIN, double, m_dTurnWithBallAngThr, TurnWithBallAngThr, "turn_with_ball_ang_thr", 45.0) \

@@ -36,10 +36,10 @@ const KeyText kDefaults[] = {
     {"shoot_risk_prob", "0.87"},
     {"cycles_catch_wait", "20"},
     {"server_time_out", "9"},
-    {"runtime_one_thread", "0"},
+    {"runtime_one_thread", "1"},
     {"send_early_no_see", "0"},
     {"send_from_receipt", "0"},
-    {"hold_back_after", "0"},
+    {"hold_back_after", "0.9"},
     {"adapt_send_on_late", "0"},
     {"dribble_ang_thr", "20"},
     {"turn_with_ball_ang_thr", "45"},
@@ -135,7 +135,7 @@ TEST(PlayerSettings, DoubleGettersFollowTheirKeys) {
       {"mark_threat_dist", &PlayerSettings::getMarkThreatDist, 40.0},
       {"mark_radius", &PlayerSettings::getMarkRadius, 15.0},
       {"mark_close_dist", &PlayerSettings::getMarkCloseDist, 1.5},
-      {"hold_back_after", &PlayerSettings::getHoldBackAfter, 0.0},
+      {"hold_back_after", &PlayerSettings::getHoldBackAfter, 0.9},
   };
   for (const DoubleGetter& c : cases) {
     PlayerSettings ps;
@@ -156,7 +156,7 @@ TEST(PlayerSettings, IntegerGettersFollowTheirKeys) {
       {"player_when_to_intercept", &PlayerSettings::getPlayerWhenToIntercept, 40},
       {"cycles_catch_wait", &PlayerSettings::getCyclesCatchWait, 20},
       {"server_time_out", &PlayerSettings::getServerTimeOut, 9},
-      {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 0},
+      {"runtime_one_thread", &PlayerSettings::getRuntimeOneThread, 1},
       {"send_early_no_see", &PlayerSettings::getSendEarlyNoSee, 0},
       {"send_from_receipt", &PlayerSettings::getSendFromReceipt, 0},
       {"adapt_send_on_late", &PlayerSettings::getAdaptSendOnLate, 0},

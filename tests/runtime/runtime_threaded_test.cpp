@@ -153,7 +153,7 @@ TEST(PlayerProgram, ShutsDownWithStatisticsWhenTheServerFallsSilent) {
   const std::string strConf = std::string(strDir) + "/player.conf";
   std::FILE* conf = std::fopen(strConf.c_str(), "w");
   ASSERT_NE(conf, nullptr);
-  std::fputs("server_time_out : 1\n", conf);
+  std::fputs("server_time_out : 1\nruntime_one_thread : 0\n", conf);
   std::fclose(conf);
 
   UdpPeer initPort;
@@ -191,7 +191,7 @@ TEST(PlayerProgram, ShutsDownWithStatisticsAtTheRefereesTimeOver) {
   const std::string strConf = std::string(strDir) + "/player.conf";
   std::FILE* conf = std::fopen(strConf.c_str(), "w");
   ASSERT_NE(conf, nullptr);
-  std::fputs("server_time_out : 60\n", conf);
+  std::fputs("server_time_out : 60\nruntime_one_thread : 0\n", conf);
   std::fclose(conf);
 
   UdpPeer initPort;
