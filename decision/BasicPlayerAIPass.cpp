@@ -64,10 +64,6 @@ PassRaceResult BasicPlayerAI::racePass(ObjectT objTeam, VecPosition posTarget,
   return runPassRace(s);
 }
 
-namespace {
-
-} // namespace
-
 SoccerCommand BasicPlayerAI::makeDirectPassIfNecessary(bool bForward) {
   return makePassIfNecessary(bForward, false);
 }
