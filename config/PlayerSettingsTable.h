@@ -9,7 +9,7 @@
   X(PLAIN, double, m_dPlayerHighConfThr, PlayerHighConfThr, "player_high_conf_thr", 0.92) \
   X(PLAIN, double, m_dBallConfThr, BallConfThr, "ball_conf_thr", 0.9) \
   X(PLAIN, double, m_dPlayerDistTolerance, PlayerDistTolerance, "player_dist_tolerance", 6.0) \
-  X(PLAIN, double, m_dPlayerWhenToTurnAngle, PlayerWhenToTurnAngle, "player_when_to_turn", 7.0) \
+  X(PLAIN, double, m_dPlayerWhenToTurnAngle, PlayerWhenToTurnAngle, "player_when_to_turn", 20.0) \
   X(PLAIN, double, m_dPlayerWhenToKick, PlayerWhenToKick, "player_when_to_kick", 0.85) \
   X(PLAIN, int, m_iPlayerWhenToIntercept, PlayerWhenToIntercept, "player_when_to_intercept", 40) \
   X(PLAIN, double, m_dClearBallDist, ClearBallDist, "clear_ball_dist", 5.0) \

@@ -1,6 +1,6 @@
 // The goalkeeper's guard positions on constructed states with the default
-// parameters ("goal_width" 14.02, "player_when_to_turn" 7): the rectangle in
-// front of the goal, the guard line and keeping to a line.
+// parameters ("goal_width" 14.02; the runs turn by "player_when_to_turn"):
+// the rectangle in front of the goal, the guard line and keeping to a line.
 #include "SkillCommands.h"
 #include "SkillFixture.h"
 
@@ -38,7 +38,8 @@ TEST(DefendGoalRect, RunsToWhereTheLineFromGoalToBallLeavesTheRectangle) {
     f.place(OBJECT_BALL, c.posBall);
     const SoccerCommand com = f.skills.defendGoalRect();
     EXPECT_TRUE(std::isfinite(com.m_dPower) && std::isfinite(com.m_dAngle)) << c.name;
-    const SoccerCommand expected = f.skills.moveToPos(c.posGuard, 7.0, 0.0, false);
+    const SoccerCommand expected =
+        f.skills.moveToPos(c.posGuard, f.ps.getPlayerWhenToTurnAngle(), 0.0, false);
     EXPECT_EQ(com.m_commandType, expected.m_commandType) << c.name;
     EXPECT_NEAR(com.m_dPower, expected.m_dPower, 1e-4) << c.name;
     EXPECT_NEAR(com.m_dAngle, expected.m_dAngle, 1e-4) << c.name;
@@ -59,7 +60,9 @@ TEST(DefendGoalRect, FacesTheBallOnceWithinHalfAMetreOfItsPoint) {
     if (c.bThere)
       EXPECT_TRUE(sameCommand(com, f.skills.turnBodyToObject(OBJECT_BALL))) << c.posAgent;
     else
-      EXPECT_TRUE(sameCommand(com, f.skills.moveToPos({-40.95, 0}, 7.0, 0.0, false))) << c.posAgent;
+      EXPECT_TRUE(sameCommand(
+          com, f.skills.moveToPos({-40.95, 0}, f.ps.getPlayerWhenToTurnAngle(), 0.0, false)))
+          << c.posAgent;
   }
 }
 

@@ -188,7 +188,8 @@ TEST(InterceptionPointBall, ABallOutOfReachGivesItsPlaceAfterTheLongestSearch) {
   EXPECT_EQ(iCycles, -1);
   EXPECT_NEAR(pos.getDistanceTo(f.wm.predictPosAfterNrCycles(OBJECT_BALL, 41, 100)), 0.0, 1e-9);
   // The field player still runs there.
-  EXPECT_TRUE(sameCommand(f.skills.intercept(false), f.skills.moveToPos(pos, 7.0, 3.0, false)));
+  EXPECT_TRUE(sameCommand(f.skills.intercept(false),
+                          f.skills.moveToPos(pos, f.ps.getPlayerWhenToTurnAngle(), 3.0, false)));
 }
 
 // A search that tries no cycle at all finds no point: not the origin.
@@ -269,7 +270,9 @@ TEST(Intercept, TheCloseWayFirstThenTheRunToTheFarPoint) {
     }
     int iCycles = 0;
     const VecPosition pos = f.skills.getInterceptionPointBall(&iCycles, false);
-    EXPECT_TRUE(sameCommand(com, f.skills.moveToPos(pos, 7.0, 3.0, false))) << c.name;
+    EXPECT_TRUE(
+        sameCommand(com, f.skills.moveToPos(pos, f.ps.getPlayerWhenToTurnAngle(), 3.0, false)))
+        << c.name;
     EXPECT_EQ(com.m_commandType, CMD_TURN) << c.name;
     EXPECT_TRUE(logged(log, "intercept ball in 13 cycles")) << log.text();
   }

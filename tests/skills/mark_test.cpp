@@ -124,7 +124,9 @@ TEST(Mark, NeverUpfieldOfTheOffsideLineLessTwoMetres) {
     f.placePlayer(OBJECT_OPPONENT_9, {31, 0}, 180);
     ASSERT_NEAR(f.wm.getOffsideX(), 31.0, 1e-9) << c.name;
     const SoccerCommand com = f.skills.mark(OBJECT_OPPONENT_9, 0.5, MARK_BALL);
-    EXPECT_TRUE(sameCommand(com, f.skills.moveToPos({c.dExpectedX, 0}, 7.0, 3.0, false))) << c.name;
+    EXPECT_TRUE(sameCommand(
+        com, f.skills.moveToPos({c.dExpectedX, 0}, f.ps.getPlayerWhenToTurnAngle(), 3.0, false)))
+        << c.name;
   }
 }
 
@@ -139,7 +141,8 @@ TEST(Mark, ABodyLineParallelToTheBallsLineIsNoShortcut) {
   const VecPosition posMark = f.skills.getMarkingPosition(OBJECT_OPPONENT_9, 1.0, MARK_GOAL);
   const SoccerCommand com = f.skills.mark(OBJECT_OPPONENT_9, 1.0, MARK_GOAL);
   EXPECT_FALSE(sameCommand(com, f.skills.moveToPos({0, 0}, 90.0, 3.0, false)));
-  EXPECT_TRUE(sameCommand(com, f.skills.moveToPos(posMark, 7.0, 3.0, false)));
+  EXPECT_TRUE(
+      sameCommand(com, f.skills.moveToPos(posMark, f.ps.getPlayerWhenToTurnAngle(), 3.0, false)));
 }
 
 } // namespace
