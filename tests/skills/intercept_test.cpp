@@ -2,7 +2,7 @@
 // player_speed_max 1.2, dash_power_rate 0.006, player_decay 0.4, the
 // kickable distance 1.085 (player_size 0.3, ball_size 0.085,
 // kickable_margin 0.7), catchable_area_l 2.0, ball_decay 0.94,
-// "player_when_to_turn" 7 and "player_when_to_intercept" 40. A full dash
+// "player_when_to_turn" 20 and "player_when_to_intercept" 40. A full dash
 // from a standstill moves the agent 0.6, 1.44, 2.376, 3.35, 4.34, ...
 // metres (each cycle's step tends to 1.0). The agent stands at the origin
 // with its body along 0 unless a case says otherwise.

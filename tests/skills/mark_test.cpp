@@ -1,5 +1,5 @@
 // Marking on constructed states with the default parameters
-// ("player_when_to_turn" 7, ball_decay 0.94). The marked opponent stands at
+// ("player_when_to_turn" 20, ball_decay 0.94). The marked opponent stands at
 // (-20, 10), so the marking point is taken from (-21, 10).
 #include "SkillCommands.h"
 #include "SkillFixture.h"
