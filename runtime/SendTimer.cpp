@@ -17,10 +17,10 @@ SendTimer::~SendTimer() {
 }
 
 void SendTimer::setKernelTimerLocked(long lNanoseconds) {
-  itimerspec spec{};
-  spec.it_value.tv_sec = lNanoseconds / 1000000000L;
-  spec.it_value.tv_nsec = lNanoseconds % 1000000000L;
-  timerfd_settime(m_iTimerFd, 0, &spec, nullptr);
+  itimerspec deadline{};
+  deadline.it_value.tv_sec = lNanoseconds / 1000000000L;
+  deadline.it_value.tv_nsec = lNanoseconds % 1000000000L;
+  timerfd_settime(m_iTimerFd, 0, &deadline, nullptr);
 }
 
 void SendTimer::arm(int iMicroseconds) {

@@ -1,3 +1,4 @@
+#include "ScriptedServer.h"
 #include "runtime/ActHandler.h"
 #include "runtime/Connection.h"
 #include "runtime/OneThreadLoop.h"
@@ -18,13 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string senseBody(int iCycle, int iDashes) {
-  return "(sense_body " + std::to_string(iCycle) +
-         " (view_mode high normal) (stamina 8000 1) (speed 0 0) (head_angle 0) (kick 0) (dash " +
-         std::to_string(iDashes) +
-         ") (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))";
-}
 
 // The player's runtime on one thread against a scripted server on
 // loopback: the loop runs on a thread of the test, and its pass updates the
@@ -58,17 +52,11 @@ struct OneThreadRuntime : PlayerRig {
   void stop() {
     if (!player.joinable()) return;
     bDone = true;
-    server.sendTo(initPort.getLastSender(), senseBody(99, 0));
+    server.sendTo(initPort.getLastSender(), scriptedSenseBody(99, 0));
     player.join();
   }
 
-  void registerAt(int iStepMs) {
-    connection.sendMessage("(init Alpha (version 9.35))");
-    ASSERT_EQ(initPort.receive(), "(init Alpha (version 9.35))");
-    server.sendTo(initPort.getLastSender(), "(init l 3 before_kick_off)");
-    server.sendTo(initPort.getLastSender(),
-                  "(server_param (simulator_step " + std::to_string(iStepMs) + "))");
-  }
+  void registerAt(int iStepMs) { registerThrough(connection, initPort, server, iStepMs); }
 
   UdpPeer initPort;
   UdpPeer server;
@@ -96,7 +84,7 @@ TEST(OneThreadLoop, SendsOneDatagramPerCycleAtThePatternsMoments) {
   int iDashes = 0;
   for (int cycle = 1; cycle <= 8; ++cycle) {
     const auto sent = Clock::now();
-    rt.server.sendTo(player, senseBody(cycle, iDashes));
+    rt.server.sendTo(player, scriptedSenseBody(cycle, iDashes));
     const std::string datagram = rt.server.receive(2 * iStepMs);
     const auto arrived = Clock::now();
     EXPECT_EQ(datagram, "(dash 50)") << "cycle " << cycle;
@@ -126,7 +114,7 @@ TEST(OneThreadLoop, SendsRightAfterAVisualMessageOfTheCycle) {
   rt.registerAt(5000);
   rt.start();
   const sockaddr_in player = rt.initPort.getLastSender();
-  rt.server.sendTo(player, senseBody(1, 0));
+  rt.server.sendTo(player, scriptedSenseBody(1, 0));
   rt.server.sendTo(player, "(see 1 ((b) 10 0) ((f c) 20 5))");
   EXPECT_EQ(rt.server.receive(2000), "(dash 50)");
   rt.stop();
@@ -138,7 +126,7 @@ TEST(OneThreadLoop, EndsWhenTheServerFallsSilent) {
   rt.ps.setServerTimeOut(1);
   rt.registerAt(100);
   rt.start();
-  rt.server.sendTo(rt.initPort.getLastSender(), senseBody(1, 0));
+  rt.server.sendTo(rt.initPort.getLastSender(), scriptedSenseBody(1, 0));
   rt.player.join(); // returns after about a second
   EXPECT_TRUE(rt.bEnded);
   EXPECT_GE(rt.iPasses.load(), 1);
@@ -146,39 +134,23 @@ TEST(OneThreadLoop, EndsWhenTheServerFallsSilent) {
 
 // The program with the setting: it plays, and ends with its statistics.
 TEST(OneThreadLoop, ThePlayerProgramPlaysOnOneThreadWithTheSetting) {
-  char strDir[] = "/tmp/player_program_XXXXXX";
-  ASSERT_NE(mkdtemp(strDir), nullptr);
-  const std::string strConf = std::string(strDir) + "/player.conf";
-  std::FILE* conf = std::fopen(strConf.c_str(), "w");
-  ASSERT_NE(conf, nullptr);
-  std::fputs("server_time_out : 1\nruntime_one_thread : 1\n", conf);
-  std::fclose(conf);
-
   UdpPeer initPort;
   UdpPeer server;
-  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
-                          std::to_string(initPort.getPort()) + " -n 3 -t Alpha -p " + strConf +
-                          " -f " PROJECT_ROOT_DIR "/formations.conf";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  PlayerProgramRun run("server_time_out : 1\nruntime_one_thread : 1\n", initPort.getPort(), 3);
+  ASSERT_NE(run.pipe, nullptr);
   EXPECT_EQ(initPort.receive(5000), "(init Alpha (version 9.35))");
   server.sendTo(initPort.getLastSender(), "(init l 3 before_kick_off)");
   int iCommands = 0;
   for (int cycle = 1; cycle <= 3; ++cycle) {
-    server.sendTo(initPort.getLastSender(), senseBody(cycle, 0));
+    server.sendTo(initPort.getLastSender(), scriptedSenseBody(cycle, 0));
     if (!server.receive(1000).empty()) ++iCommands;
   }
-  std::string output;
-  char buf[256];
-  while (fgets(buf, sizeof(buf), pipe) != nullptr)
-    output += buf;
-  const int status = pclose(pipe);
+  const std::string output = run.readToEnd();
+  const int status = pclose(run.pipe);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_GE(iCommands, 1);
   EXPECT_NE(output.find("Shutting down player 3\n"), std::string::npos) << output;
   EXPECT_NE(output.find("   Sends of player 3: "), std::string::npos) << output;
-  std::remove(strConf.c_str());
-  std::remove(strDir);
 }
 
 // The player program's first commands with a parameter file: in cycles of
@@ -190,21 +162,10 @@ TEST(OneThreadLoop, ThePlayerProgramPlaysOnOneThreadWithTheSetting) {
 // send moment is three seconds later); the player's time-out, three seconds,
 // outlasts every wait of the script.
 bool commandComesEarlyInCycle3(const char* strSettings) {
-  char strDir[] = "/tmp/player_program_XXXXXX";
-  if (mkdtemp(strDir) == nullptr) return false;
-  const std::string strConf = std::string(strDir) + "/player.conf";
-  std::FILE* conf = std::fopen(strConf.c_str(), "w");
-  if (conf == nullptr) return false;
-  std::fputs(strSettings, conf);
-  std::fclose(conf);
-
   UdpPeer initPort;
   UdpPeer server;
-  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
-                          std::to_string(initPort.getPort()) + " -n 3 -t Alpha -p " + strConf +
-                          " -f " PROJECT_ROOT_DIR "/formations.conf";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (pipe == nullptr) return false;
+  PlayerProgramRun run(strSettings, initPort.getPort(), 3);
+  if (run.pipe == nullptr) return false;
   const char* const names[] = {"kick", "dash", "turn", "say", "turn_neck", "catch", "move",
                                "change_view"};
   int counts[8] = {};
@@ -244,12 +205,8 @@ bool commandComesEarlyInCycle3(const char* strSettings) {
     bEarly = collect(1500);
   }
   // Silence ends the player after its time-out.
-  char buf[256];
-  while (fgets(buf, sizeof(buf), pipe) != nullptr) {
-  }
-  pclose(pipe);
-  std::remove(strConf.c_str());
-  std::remove(strDir);
+  run.readToEnd();
+  pclose(run.pipe);
   return bEarly;
 }
 

@@ -1,3 +1,4 @@
+#include "ScriptedServer.h"
 #include "runtime/ActHandler.h"
 #include "runtime/Connection.h"
 #include "runtime/SendTimer.h"
@@ -20,13 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string senseBody(int iCycle, int iDashes) {
-  return "(sense_body " + std::to_string(iCycle) +
-         " (view_mode high normal) (stamina 8000 1) (speed 0 0) (head_angle 0) (kick 0) (dash " +
-         std::to_string(iDashes) +
-         ") (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))";
-}
-
 // The player's runtime (message thread, send timer, command queue) against
 // a scripted server on loopback; the test thread plays the main loop.
 struct Runtime : PlayerRig {
@@ -44,13 +38,7 @@ struct Runtime : PlayerRig {
   }
 
   // Registers through the init port; the server answers from its own port.
-  void registerAt(int iStepMs) {
-    connection.sendMessage("(init Alpha (version 9.35))");
-    ASSERT_EQ(initPort.receive(), "(init Alpha (version 9.35))");
-    server.sendTo(initPort.getLastSender(), "(init l 3 before_kick_off)");
-    server.sendTo(initPort.getLastSender(),
-                  "(server_param (simulator_step " + std::to_string(iStepMs) + "))");
-  }
+  void registerAt(int iStepMs) { registerThrough(connection, initPort, server, iStepMs); }
 
   UdpPeer initPort;
   UdpPeer server;
@@ -87,7 +75,7 @@ TEST(RuntimeThreads, TimedSendsOneDatagramPerCycleAtThePatternsMoments) {
   int iDashes = 0;
   for (int cycle = 1; cycle <= 8; ++cycle) {
     const auto sent = Clock::now();
-    rt.server.sendTo(player, senseBody(cycle, iDashes));
+    rt.server.sendTo(player, scriptedSenseBody(cycle, iDashes));
     const std::string datagram = rt.server.receive(2 * iStepMs);
     const auto arrived = Clock::now();
     EXPECT_EQ(datagram, "(dash 50)") << "cycle " << cycle;
@@ -120,12 +108,12 @@ TEST(RuntimeThreads, ADatagramFromAnotherAddressIsIgnored) {
   rt.ps.setServerTimeOut(2);
   rt.registerAt(100);
   const sockaddr_in player = rt.initPort.getLastSender();
-  rt.server.sendTo(player, senseBody(5, 0));
+  rt.server.sendTo(player, scriptedSenseBody(5, 0));
   ASSERT_TRUE(rt.wm.waitForNewInformation());
   rt.wm.updateAll();
   ASSERT_EQ(rt.wm.getCurrentTime(), Time(5, 0));
 
-  stranger.sendTo(player, senseBody(99, 0));
+  stranger.sendTo(player, scriptedSenseBody(99, 0));
   EXPECT_FALSE(rt.wm.waitForNewInformation()); // nothing new within the time-out
   rt.wm.updateAll();
   EXPECT_EQ(rt.wm.getCurrentTime(), Time(5, 0));
@@ -148,67 +136,41 @@ TEST(PlayerProgram, HelpPrintsTheOptionListExactly) {
 }
 
 TEST(PlayerProgram, ShutsDownWithStatisticsWhenTheServerFallsSilent) {
-  char strDir[] = "/tmp/player_program_XXXXXX";
-  ASSERT_NE(mkdtemp(strDir), nullptr);
-  const std::string strConf = std::string(strDir) + "/player.conf";
-  std::FILE* conf = std::fopen(strConf.c_str(), "w");
-  ASSERT_NE(conf, nullptr);
-  std::fputs("server_time_out : 1\nruntime_one_thread : 0\n", conf);
-  std::fclose(conf);
-
   UdpPeer initPort;
   UdpPeer server;
-  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
-                          std::to_string(initPort.getPort()) + " -n 3 -t Alpha -p " + strConf +
-                          " -f " PROJECT_ROOT_DIR "/formations.conf";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  PlayerProgramRun run("server_time_out : 1\nruntime_one_thread : 0\n", initPort.getPort(), 3);
+  ASSERT_NE(run.pipe, nullptr);
   EXPECT_EQ(initPort.receive(5000), "(init Alpha (version 9.35))");
   server.sendTo(initPort.getLastSender(), "(init l 3 before_kick_off)");
   for (int cycle = 1; cycle <= 3; ++cycle) {
-    server.sendTo(initPort.getLastSender(), senseBody(cycle, 0));
+    server.sendTo(initPort.getLastSender(), scriptedSenseBody(cycle, 0));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // Then silence: the player ends after its time-out.
-  std::string output;
-  char buf[256];
-  while (fgets(buf, sizeof(buf), pipe) != nullptr)
-    output += buf;
-  const int status = pclose(pipe);
+  const std::string output = run.readToEnd();
+  const int status = pclose(run.pipe);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(output.find("Shutting down player 3\n   Number of holes: 0 (0.000000)\n"),
             std::string::npos)
       << output;
-  std::remove(strConf.c_str());
-  std::remove(strDir);
 }
 
 // The referee's time over ends the match, and the player with it: it does
 // not wait for the server to fall silent (a time-out of a minute here).
 TEST(PlayerProgram, ShutsDownWithStatisticsAtTheRefereesTimeOver) {
-  char strDir[] = "/tmp/player_program_XXXXXX";
-  ASSERT_NE(mkdtemp(strDir), nullptr);
-  const std::string strConf = std::string(strDir) + "/player.conf";
-  std::FILE* conf = std::fopen(strConf.c_str(), "w");
-  ASSERT_NE(conf, nullptr);
-  std::fputs("server_time_out : 60\nruntime_one_thread : 0\n", conf);
-  std::fclose(conf);
-
   UdpPeer initPort;
   UdpPeer server;
-  const std::string cmd = std::string(PLAYER_BINARY) + " -port " +
-                          std::to_string(initPort.getPort()) + " -n 4 -t Alpha -p " + strConf +
-                          " -f " PROJECT_ROOT_DIR "/formations.conf";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  PlayerProgramRun run("server_time_out : 60\nruntime_one_thread : 0\n", initPort.getPort(), 4);
+  ASSERT_NE(run.pipe, nullptr);
+  FILE* pipe = run.pipe;
   EXPECT_EQ(initPort.receive(5000), "(init Alpha (version 9.35))");
   server.sendTo(initPort.getLastSender(), "(init l 4 before_kick_off)");
   for (int cycle = 1; cycle <= 3; ++cycle) {
-    server.sendTo(initPort.getLastSender(), senseBody(cycle, 0));
+    server.sendTo(initPort.getLastSender(), scriptedSenseBody(cycle, 0));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   server.sendTo(initPort.getLastSender(), "(hear 3 referee time_over)");
-  server.sendTo(initPort.getLastSender(), senseBody(4, 0));
+  server.sendTo(initPort.getLastSender(), scriptedSenseBody(4, 0));
 
   // The output ends when the player does; give it ten seconds.
   std::string output;
@@ -225,13 +187,11 @@ TEST(PlayerProgram, ShutsDownWithStatisticsAtTheRefereesTimeOver) {
       output.append(buf, static_cast<std::size_t>(n));
     }
   }
-  if (!ended) std::system(("pkill -f '" + strConf + "' > /dev/null 2>&1").c_str());
+  if (!ended) std::system(("pkill -f '" + run.strConf + "' > /dev/null 2>&1").c_str());
   const int status = pclose(pipe);
   EXPECT_TRUE(ended) << "the player went on after the time over";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(output.find("Shutting down player 4\n"), std::string::npos) << output;
-  std::remove(strConf.c_str());
-  std::remove(strDir);
 }
 
 } // namespace
