@@ -53,6 +53,8 @@
   X(PLAIN, double, m_dTackleMinProbability, TackleMinProbability, "tackle_min_probability", 0.9) \
   X(PLAIN, double, m_dPressBlockDist, PressBlockDist, "press_block_dist", 1.0) \
   X(PLAIN, double, m_dPressBlockMaxX, PressBlockMaxX, "press_block_max_x", 52.5) \
+  X(PLAIN, double, m_dCoverDist, CoverDist, "cover_dist", 7.0) \
+  X(PLAIN, double, m_dCoverMaxX, CoverMaxX, "cover_max_x", 0.0) \
   X(PLAIN, double, m_dMarkThreatDist, MarkThreatDist, "mark_threat_dist", 40.0) \
   X(PLAIN, double, m_dMarkRadius, MarkRadius, "mark_radius", 15.0) \
   X(PLAIN, double, m_dMarkCloseDist, MarkCloseDist, "mark_close_dist", 1.5) \

@@ -13,6 +13,7 @@
 #include <iosfwd>
 
 class Formations;
+struct PressSituation;
 
 // One player process's main loop: each cycle it waits for new sensory
 // information, brings the world model up to date, lets the decision choose
@@ -148,11 +149,16 @@ public:
   // ours who first stands on the carrier's way to the own goal (see
   // PressAssignment); else OBJECT_ILLEGAL.
   ObjectT getGoalSideBlocker() const;
+  // While an opponent is on the ball short of "cover_max_x", the defender or
+  // midfielder of ours (not the chaser, not the blocker) nearest the point
+  // "cover_dist" in front of the carrier on his way to the own goal, and that
+  // point; OBJECT_ILLEGAL when "cover_dist" is 0 or nobody may cover.
+  ObjectT getCoverer(VecPosition* pos = nullptr) const;
   // Whether the markers keep to their men: in play while one of theirs is
   // on the ball (nearest to it within 10 m).
   bool isMarkingTime() const;
-  // Where the agent plays this cycle without the ball: its marking point
-  // when it marks, else its strategic position.
+  // Where the agent plays this cycle without the ball: its cover point when
+  // it covers, its marking point when it marks, else its strategic position.
   VecPosition getPlayPosition() const;
 
   // The way to dribble: of the directions from across the field to straight
@@ -164,6 +170,11 @@ public:
   const ThinkTime& getThinkTime() const { return m_thinkTime; }
 
 private:
+  // Ours on the field known well enough, but the goalkeeper and `objSkip1`,
+  // `objSkip2`; with `bBackOnly` only the defenders and midfielders.
+  void fillPressSituation(PressSituation* s, ObjectT objSkip1, ObjectT objSkip2,
+                          bool bBackOnly) const;
+
   void runRoleLoop();
   void playRole();
   void takeConsoleLine(char* strLine);

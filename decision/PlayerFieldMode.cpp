@@ -98,6 +98,15 @@ ActionT Player::determinePlayerActionMode() {
     return ACT_INTERCEPT;
   }
 
+  // A dribbler who gets past the first finds a second of ours waiting on
+  // his way.
+  VecPosition posCover;
+  if (bBallKnown && getCoverer(&posCover) == WM->getAgentObjectType()) {
+    Log.log(100, "I cover the carrier's way to goal");
+    if (posAgent.getDistanceTo(posCover) > MARK_THERE_DIST) return ACT_MOVE_TO_STRATEGIC_POSITION;
+    return ACT_TURN_BODY_TO_BALL;
+  }
+
   // While they have the ball, the marker of a threatening opponent keeps
   // close to his marking point.
   VecPosition posMark;
@@ -123,11 +132,12 @@ ActionT Player::determinePlayerActionMode() {
 
 bool Player::getMarkingPoint(VecPosition* pos, ObjectT* objMarked) const {
   // Step 1: the places of ours and who may mark: defenders and midfielders,
-  // but not the teammate who goes for the ball (he presses its carrier) nor
-  // the one who blocks the carrier's way.
+  // but not the teammate who goes for the ball (he presses its carrier), the
+  // one who blocks the carrier's way nor the one who covers it.
   MarkSituation s;
   const ObjectT objFastest = WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, nullptr);
   const ObjectT objBlocker = getGoalSideBlocker();
+  const ObjectT objCoverer = getCoverer();
   for (int i = 0; i < MarkSituation::kPlayers; ++i) {
     const PlayerT type = m_formations->getPlayerType(i);
     const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
@@ -135,7 +145,7 @@ bool Player::getMarkingPoint(VecPosition* pos, ObjectT* objMarked) const {
     s.oursMarks[i] = isKnownPosition(s.oursPlace[i]) &&
                      (type == PT_DEFENDER_1 || type == PT_DEFENDER_2 ||
                       type == PT_MIDFIELDER_1 || type == PT_MIDFIELDER_2) &&
-                     obj != objFastest && obj != objBlocker;
+                     obj != objFastest && obj != objBlocker && obj != objCoverer;
   }
   // Step 2: theirs, and the one nearest the ball, who is pressed.
   const VecPosition posBall = WM->getBallPos();
@@ -190,14 +200,7 @@ ObjectT Player::getGoalSideBlocker() const {
 
   // Step 2: the field players of ours known well enough, but the chaser.
   PressSituation s;
-  for (int i = 0; i < PressSituation::kPlayers; ++i) {
-    const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
-    if (obj == objFastest || m_formations->getPlayerType(i) == PT_GOALKEEPER) continue;
-    const bool bMe = obj == WM->getAgentObjectType();
-    if (!bMe && WM->getConfidence(obj) < PS->getPlayerConfThr()) continue;
-    s.ours[i] = bMe ? WM->getAgentGlobalPosition() : WM->getGlobalPosition(obj);
-    s.oursBlocks[i] = isKnownPosition(s.ours[i]);
-  }
+  fillPressSituation(&s, objFastest, OBJECT_ILLEGAL, false);
   s.carrier = posBall;
   s.ownGoal = posGoal;
   s.dBlockDist = PS->getPressBlockDist();
@@ -207,8 +210,46 @@ ObjectT Player::getGoalSideBlocker() const {
   return iBlocker < 0 ? OBJECT_ILLEGAL : SoccerTypes::getTeammateObjectFromIndex(iBlocker);
 }
 
+void Player::fillPressSituation(PressSituation* s, ObjectT objSkip1, ObjectT objSkip2,
+                                bool bBackOnly) const {
+  for (int i = 0; i < PressSituation::kPlayers; ++i) {
+    const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
+    const PlayerT type = m_formations->getPlayerType(i);
+    if (obj == objSkip1 || obj == objSkip2 || type == PT_GOALKEEPER) continue;
+    if (bBackOnly && type != PT_DEFENDER_1 && type != PT_DEFENDER_2 && type != PT_MIDFIELDER_1 &&
+        type != PT_MIDFIELDER_2)
+      continue;
+    const bool bMe = obj == WM->getAgentObjectType();
+    if (!bMe && WM->getConfidence(obj) < PS->getPlayerConfThr()) continue;
+    s->ours[i] = bMe ? WM->getAgentGlobalPosition() : WM->getGlobalPosition(obj);
+    s->oursBlocks[i] = isKnownPosition(s->ours[i]);
+  }
+}
+
+ObjectT Player::getCoverer(VecPosition* pos) const {
+  // Step 1: an opponent on the ball in front of the own goal, in play.
+  if (PS->getCoverDist() <= 0.0 || WM->getPlayMode() != PM_PLAY_ON ||
+      !isKnownPosition(WM->getBallPos()) || WM->getBallPos().getX() > PS->getCoverMaxX() ||
+      !WM->isBallControlledByOpponents(BLOCK_CARRIER_DIST))
+    return OBJECT_ILLEGAL;
+
+  // Step 2: the defenders and midfielders, but the chaser and the blocker.
+  PressSituation s;
+  fillPressSituation(&s, WM->getFastestInSetTo(OBJECT_SET_TEAMMATES, OBJECT_BALL, nullptr),
+                     getGoalSideBlocker(), true);
+  s.carrier = WM->getBallPos();
+  s.ownGoal = WM->getPosOwnGoal();
+
+  // Step 3: who is nearest the cover point.
+  const int iCoverer = chooseCoverer(s, PS->getCoverDist());
+  if (iCoverer < 0) return OBJECT_ILLEGAL;
+  if (pos != nullptr) *pos = coverPoint(s, PS->getCoverDist());
+  return SoccerTypes::getTeammateObjectFromIndex(iCoverer);
+}
+
 VecPosition Player::getPlayPosition() const {
   VecPosition posMark;
+  if (getCoverer(&posMark) == WM->getAgentObjectType()) return posMark;
   if (isMarkingTime() && getMarkingPoint(&posMark)) return posMark;
   return WM->getStrategicPosition(-1);
 }

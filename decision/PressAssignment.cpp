@@ -33,3 +33,25 @@ int chooseBlocker(const PressSituation& s, int* iCycles) {
   if (iCycles != nullptr) *iCycles = iBest;
   return best;
 }
+
+VecPosition coverPoint(const PressSituation& s, double dCoverDist) {
+  const VecPosition toGoal = s.ownGoal - s.carrier;
+  const double dWay = toGoal.getMagnitude();
+  if (dWay <= 0.0) return s.carrier;
+  return s.carrier + toGoal / dWay * std::min(dCoverDist, 0.5 * dWay);
+}
+
+int chooseCoverer(const PressSituation& s, double dCoverDist) {
+  const VecPosition pos = coverPoint(s, dCoverDist);
+  int best = -1;
+  double dBest = 0.0;
+  for (int i = 0; i < PressSituation::kPlayers; ++i) {
+    if (!s.oursBlocks[i]) continue;
+    const double d = s.ours[i].getDistanceTo(pos);
+    if (best < 0 || d < dBest) {
+      best = i;
+      dBest = d;
+    }
+  }
+  return best;
+}

@@ -31,5 +31,12 @@ VecPosition blockPointAfter(const PressSituation& s, int iCycles);
 int cyclesToBlock(const PressSituation& s, int i);
 // The blocker, or -1 when nobody may block; ties go to the lower index.
 int chooseBlocker(const PressSituation& s, int* iCycles = nullptr);
+// The point `dCoverDist` in front of the carrier on his way to the own goal,
+// but no more than half that way: a second player of ours waits there for a
+// dribbler who gets past the first.
+VecPosition coverPoint(const PressSituation& s, double dCoverDist);
+// Of those who may block, the one nearest the cover point, or -1; ties go to
+// the lower index.
+int chooseCoverer(const PressSituation& s, double dCoverDist);
 
 #endif

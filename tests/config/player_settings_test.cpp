@@ -62,6 +62,8 @@ const KeyText kDefaults[] = {
     {"tackle_min_probability", "0.9"},
     {"press_block_dist", "1"},
     {"press_block_max_x", "52.5"},
+    {"cover_dist", "7"},
+    {"cover_max_x", "0"},
     {"mark_threat_dist", "40"},
     {"mark_radius", "15"},
     {"mark_close_dist", "1.5"},

@@ -130,6 +130,7 @@ TEST(Dispatcher, AMarkerLooksAtHisManWhenHeHasNotSeenHimLately) {
     f.place(OBJECT_BALL, VecPosition(-20, 0));
     f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));   // on the ball
     f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));   // presses him from the goal side
+    f.place(OBJECT_TEAMMATE_6, VecPosition(-27, 1));     // covers behind him
     f.place(OBJECT_OPPONENT_10, VecPosition(-34, -5), c.iManAge);
     f.placeAgent(VecPosition(-36, -4), 0.0);
     ASSERT_EQ(f.player.getManToWatch(), OBJECT_OPPONENT_10);

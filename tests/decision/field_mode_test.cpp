@@ -161,6 +161,37 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_BALL, VecPosition(-20, 0));
        f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
        f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));
+       f.place(OBJECT_TEAMMATE_6, VecPosition(-27, 1)); // covers behind him
+       f.placeAgentOnStrategicPosition();
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a dribbler met by the chaser: the centre back nearest the way behind him covers", 3,
+     PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.ps.setCoverDist(7.0);
+       f.place(OBJECT_BALL, VecPosition(-20, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
+       f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5)); // the chaser, goal side
+       f.place(OBJECT_TEAMMATE_4, VecPosition(-30, 12));
+       f.placeAgent(VecPosition(-29, 3)); // 3.2 m from the cover point (-27, 0)
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION},
+    {"the coverer on his point faces the ball", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.ps.setCoverDist(7.0);
+       f.place(OBJECT_BALL, VecPosition(-20, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
+       f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));
+       f.placeAgent(VecPosition(-27, 0.5));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"a dribbler beyond cover_max_x: nobody covers, the agent keeps his place", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.ps.setCoverDist(7.0);
+       f.ps.setCoverMaxX(-30.0);
+       f.place(OBJECT_BALL, VecPosition(-20, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-19.5, 0));
+       f.place(OBJECT_TEAMMATE_7, VecPosition(-22, 0.5));
        f.placeAgentOnStrategicPosition();
      },
      ACT_TURN_BODY_TO_BALL},

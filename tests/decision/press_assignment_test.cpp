@@ -70,4 +70,38 @@ TEST(PressAssignment, SomebodyBehindTheLookAheadStillCountsHisWholeWay) {
   EXPECT_LT(cyclesToBlock(s, 6), cyclesToBlock(s, 5));
 }
 
+TEST(PressAssignment, TheCovererWaitsOnTheWayBehindTheFirstLine) {
+  struct Case {
+    const char* name;
+    VecPosition carrier;
+    std::vector<Placed> ours;
+    VecPosition point;
+    int expected;
+  } cases[] = {
+      {"the centre back in the middle, not the full back level with him",
+       VecPosition(-20, 0),
+       {{1, VecPosition(-28, -20)}, {2, VecPosition(-30, 3)}},
+       VecPosition(-27, 0),
+       2},
+      {"the way from out wide leads to the goal's middle",
+       VecPosition(-52.5, 30),
+       {{2, VecPosition(-50, 20)}, {3, VecPosition(-40, 30)}},
+       VecPosition(-52.5, 23),
+       2},
+      {"close to the goal he waits halfway, not behind the line",
+       VecPosition(-44.5, 0),
+       {{2, VecPosition(-51, 0)}, {3, VecPosition(-47.5, 1)}},
+       VecPosition(-48.5, 0),
+       3},
+      {"nobody who may cover", VecPosition(-20, 0), {}, VecPosition(-27, 0), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PressSituation s = situation(c.carrier, c.ours);
+    EXPECT_NEAR(coverPoint(s, 7.0).getX(), c.point.getX(), 1e-9);
+    EXPECT_NEAR(coverPoint(s, 7.0).getY(), c.point.getY(), 1e-9);
+    EXPECT_EQ(chooseCoverer(s, 7.0), c.expected);
+  }
+}
+
 } // namespace
