@@ -221,15 +221,25 @@ void ActHandler::noteHoleLocked(Time now, SenseData& in) {
   if (m_timeHoleNoted == now) return;
   m_timeHoleNoted = now;
   const CommandRecord& commands = in.getCommands();
-  if (m_bLastLateRead || (m_bLastByTimer && m_bLastLateWakeUp) ||
-      (!m_bLastByTimer && m_bLastAfterMoment) || m_dLastDelayPercent >= LATE_SEND_PERCENT)
-    in.addLateHole();
-  if (now.getTimeStopped() > 0 || m_timeLastSent.getTimeStopped() > 0) ++m_stats.iHolesClockStopped;
   for (int c = 1; c < SendStatistics::NR_COUNTED; ++c) {
     const CommandT cmd = static_cast<CommandT>(c);
     if (commands.getQueuedCommand(cmd).m_time == m_timeLastSent && !commands.isPerformed(cmd))
       ++m_stats.iHolesByCommand[c];
   }
+  // Step 1: frozen after the own tackle: no cause of the runtime's, and no
+  // lateness for the send moment to react to.
+  const SoccerCommand& tackle = commands.getQueuedCommand(CMD_TACKLE);
+  if (tackle.m_commandType == CMD_TACKLE && tackle.m_time.getTime() >= 0 &&
+      m_timeLastSent - tackle.m_time > 0 &&
+      m_timeLastSent - tackle.m_time < m_serverSettings->getTackleCycles()) {
+    ++m_stats.iHolesFrozen;
+    return;
+  }
+  // Step 2: the cause, from how the send of the cycle before went.
+  if (m_bLastLateRead || (m_bLastByTimer && m_bLastLateWakeUp) ||
+      (!m_bLastByTimer && m_bLastAfterMoment) || m_dLastDelayPercent >= LATE_SEND_PERCENT)
+    in.addLateHole();
+  if (now.getTimeStopped() > 0 || m_timeLastSent.getTimeStopped() > 0) ++m_stats.iHolesClockStopped;
   if (m_bLastLateRead)
     ++m_stats.iHolesLateRead;
   else if (m_bLastByTimer && m_bLastLateWakeUp)

@@ -23,7 +23,8 @@ void SendStatistics::print(std::ostream& os, int iPlayerNumber) const {
   os << strLine;
   static const char* const names[NR_COUNTED] = {"", "dash", "turn", "turn_neck", "change_view",
                                                 "catch", "kick", "move", "", "say"};
-  os << "   Holes with the clock stopped: " << iHolesClockStopped << "; not counted by the server:";
+  os << "   Holes with the clock stopped: " << iHolesClockStopped
+     << "; in the freeze after a tackle: " << iHolesFrozen << "; not counted by the server:";
   for (int c = 1; c < NR_COUNTED; ++c)
     if (names[c][0] != '\0') os << " " << names[c] << " " << iHolesByCommand[c];
   os << "\n";

@@ -32,6 +32,11 @@ struct SendStatistics {
   // and, of all holes, which kinds of command sent the cycle before the
   // server did not count (by CommandT, up to CMD_SAY).
   int iHolesClockStopped = 0;
+  // Holes in the freeze after the agent's own tackle: for tackle_cycles
+  // cycles from it the server performs no dash, turn, kick or tackle, so
+  // what was sent then could not be performed whenever it went out. Counted
+  // here and by command, not by cause.
+  int iHolesFrozen = 0;
   static constexpr int NR_COUNTED = 10;
   int iHolesByCommand[NR_COUNTED] = {};
   // Of all sends: the same sums, and the body senses read late.

@@ -134,6 +134,36 @@ TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
   EXPECT_EQ(stats.iSilentSendFailed, 0);
 }
 
+// For tackle_cycles cycles from the agent's tackle the server performs no
+// dash: those holes are the freeze's, not a late send's.
+TEST(CommandQueue, HolesInTheFreezeAfterATackleAreCountedApart) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_TACKLE, 100));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(11, {CMD_TACKLE});
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(12, {}); // the dash of cycle 11, in the freeze
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  f.act.sendCommands();
+  f.sent();
+  f.newCycle(20, {});
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(21, {}); // the dash of cycle 20, after the freeze
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  f.act.sendCommands();
+
+  const SendStatistics stats = f.act.getStatistics();
+  EXPECT_EQ(stats.iHolesFrozen, 1);
+  EXPECT_EQ(stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
+            1);
+  EXPECT_EQ(stats.iHolesByCommand[CMD_DASH], 2);
+}
+
 TEST(CommandQueue, HoldsBackWhileThePreviousCommandsAreNotPerformed) {
   QueueFixture f;
   f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
