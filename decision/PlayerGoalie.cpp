@@ -45,6 +45,8 @@ constexpr int SAVE_MAX_CYCLES = 20;
 constexpr double SAVE_BEHIND_LINE = 0.3;
 constexpr double SAVE_TURN_ANGLE = 20.0;
 constexpr double SAVE_BACK_DIST = 3.0;
+// The directions of a dash aslant into a shot's way, every this many degrees.
+constexpr double SAVE_DASH_DIR_STEP = 15.0;
 // Guarding: the point stays this far inside the posts; within this of it
 // the goalkeeper is there; he runs there backwards when it lies behind him
 // this close, and faces the ball within this angle.
@@ -155,6 +157,16 @@ SoccerCommand Player::saveShot() const {
       return SoccerCommand(CMD_DASH, SS->getMaxPower());
     if (after(angBody, -dBackRate, 0, k).getDistanceTo(posBall) <= dReach)
       return SoccerCommand(CMD_DASH, SS->getMinPower());
+    // On a server that dashes by direction, a dash aslant, the nearest to
+    // the body's way first: no cycle lost to a turn.
+    if (PS->getGoalieSaveAslant() != 0 && SS->isBackDashByDirection()) {
+      for (int i = 1; i * SAVE_DASH_DIR_STEP < 180; ++i) {
+        for (const double dDir : {i * SAVE_DASH_DIR_STEP, -i * SAVE_DASH_DIR_STEP}) {
+          if (after(angBody + dDir, SS->getDashDirRate(dDir), 0, k).getDistanceTo(posBall) <= dReach)
+            return SoccerCommand(CMD_DASH, SS->getMaxPower(), dDir);
+        }
+      }
+    }
     if (k >= 2 && after((posBall - posAgent).getDirection(), 1.0, 1, k).getDistanceTo(posBall) <=
                       dReach)
       return turnBodyToPoint(posBall, 1);

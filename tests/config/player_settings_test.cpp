@@ -50,6 +50,7 @@ const KeyText kDefaults[] = {
     {"goalie_guard_dist_share", "0.1"},
     {"goalie_step_out_margin", "1"},
     {"goalie_shot_post_margin", "1"},
+    {"goalie_save_aslant", "1"},
     {"pass_min_rating", "0.7"},
     {"pass_progress_weight", "0.5"},
     {"pass_min_margin", "2"},

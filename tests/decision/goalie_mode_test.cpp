@@ -260,4 +260,38 @@ TEST(GoalieWithBall, WaitingTurnComparesDirectionsTheShortWayRound) {
   EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal());
 }
 
+
+// A shot past the goalkeeper's left while his body points to the right
+// post: a dash aslant reaches its way as soon as a turn and a dash do, and
+// it is the one taken on a server that dashes by direction, with the
+// setting on.
+TEST(GoalieSave, MeetsAShotAslantRatherThanTurningFirst) {
+  struct Case {
+    const char* name;
+    int iAslant;
+    bool bByDirection;
+    bool bAslant;
+  } cases[] = {
+      {"aslant allowed: a dash with a direction", 1, true, true},
+      {"aslant off: no dash with a direction", 0, true, false},
+      {"an older server: no dash with a direction", 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecisionFixture f(1);
+    f.setPlayMode(PM_PLAY_ON);
+    f.ss.setMinDashPower(c.bByDirection ? 0.0 : -100.0);
+    f.ps.setGoalieSaveAslant(c.iAslant);
+    f.placeAgent(VecPosition(-50, 0), -60.0);
+    const VecPosition posBall(-44, 0);
+    f.place(OBJECT_BALL, posBall, 0,
+            VecPosition(2.6, (VecPosition(-52.5, 3) - posBall).getDirection(), POLAR));
+    ASSERT_TRUE(f.player.isShotAtOwnGoal());
+    const SoccerCommand com = f.player.saveShot();
+    const bool bAslant = com.m_commandType == CMD_DASH && com.m_dAngle != UnknownDoubleValue &&
+                         std::fabs(com.m_dAngle) > 0.0 && std::fabs(com.m_dAngle) < 180.0;
+    EXPECT_EQ(bAslant, c.bAslant) << com.m_commandType << " " << com.m_dAngle;
+  }
+}
+
 } // namespace
