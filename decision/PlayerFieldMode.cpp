@@ -34,6 +34,12 @@ constexpr double MARK_THERE_DIST = 1.0;
 constexpr double BLOCK_CARRIER_DIST = 2.0;
 constexpr double BLOCK_GOAL_SIDE_MARGIN = 1.0;
 
+// The defenders and midfielders: who marks and who covers.
+bool isBackPlayer(PlayerT type) {
+  return type == PT_DEFENDER_1 || type == PT_DEFENDER_2 || type == PT_MIDFIELDER_1 ||
+         type == PT_MIDFIELDER_2;
+}
+
 } // namespace
 
 ActionT Player::determinePlayerActionMode() {
@@ -142,10 +148,8 @@ bool Player::getMarkingPoint(VecPosition* pos, ObjectT* objMarked) const {
     const PlayerT type = m_formations->getPlayerType(i);
     const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
     s.oursPlace[i] = WM->getFormationPlace(i);
-    s.oursMarks[i] = isKnownPosition(s.oursPlace[i]) &&
-                     (type == PT_DEFENDER_1 || type == PT_DEFENDER_2 ||
-                      type == PT_MIDFIELDER_1 || type == PT_MIDFIELDER_2) &&
-                     obj != objFastest && obj != objBlocker && obj != objCoverer;
+    s.oursMarks[i] = isKnownPosition(s.oursPlace[i]) && isBackPlayer(type) && obj != objFastest &&
+                     obj != objBlocker && obj != objCoverer;
   }
   // Step 2: theirs, and the one nearest the ball, who is pressed.
   const VecPosition posBall = WM->getBallPos();
@@ -216,9 +220,7 @@ void Player::fillPressSituation(PressSituation* s, ObjectT objSkip1, ObjectT obj
     const ObjectT obj = SoccerTypes::getTeammateObjectFromIndex(i);
     const PlayerT type = m_formations->getPlayerType(i);
     if (obj == objSkip1 || obj == objSkip2 || type == PT_GOALKEEPER) continue;
-    if (bBackOnly && type != PT_DEFENDER_1 && type != PT_DEFENDER_2 && type != PT_MIDFIELDER_1 &&
-        type != PT_MIDFIELDER_2)
-      continue;
+    if (bBackOnly && !isBackPlayer(type)) continue;
     const bool bMe = obj == WM->getAgentObjectType();
     if (!bMe && WM->getConfidence(obj) < PS->getPlayerConfThr()) continue;
     s->ours[i] = bMe ? WM->getAgentGlobalPosition() : WM->getGlobalPosition(obj);

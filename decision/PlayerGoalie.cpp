@@ -162,7 +162,8 @@ SoccerCommand Player::saveShot() const {
     if (PS->getGoalieSaveAslant() != 0 && SS->isBackDashByDirection()) {
       for (int i = 1; i * SAVE_DASH_DIR_STEP < 180; ++i) {
         for (const double dDir : {i * SAVE_DASH_DIR_STEP, -i * SAVE_DASH_DIR_STEP}) {
-          if (after(angBody + dDir, SS->getDashDirRate(dDir), 0, k).getDistanceTo(posBall) <= dReach)
+          const VecPosition pos = after(angBody + dDir, SS->getDashDirRate(dDir), 0, k);
+          if (pos.getDistanceTo(posBall) <= dReach)
             return SoccerCommand(CMD_DASH, SS->getMaxPower(), dDir);
         }
       }

@@ -138,29 +138,29 @@ TEST(CommandQueue, CountsSendsHolesAndCyclesWithoutASendByCause) {
 // dash: those holes are the freeze's, not a late send's.
 TEST(CommandQueue, HolesInTheFreezeAfterATackleAreCountedApart) {
   QueueFixture f;
+  auto sendDash = [&f]() {
+    f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+    const bool bSent = f.act.sendCommands();
+    f.sent();
+    return bSent;
+  };
   f.act.putCommandInQueue(SoccerCommand(CMD_TACKLE, 100));
   ASSERT_TRUE(f.act.sendCommands());
   f.sent();
   f.newCycle(11, {CMD_TACKLE});
-  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
-  ASSERT_TRUE(f.act.sendCommands());
-  f.sent();
+  ASSERT_TRUE(sendDash());
   f.newCycle(12, {}); // the dash of cycle 11, in the freeze
-  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
-  f.act.sendCommands();
-  f.sent();
+  sendDash();
   f.newCycle(20, {});
-  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
-  ASSERT_TRUE(f.act.sendCommands());
-  f.sent();
+  ASSERT_TRUE(sendDash());
   f.newCycle(21, {}); // the dash of cycle 20, after the freeze
-  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
-  f.act.sendCommands();
+  sendDash();
 
   const SendStatistics stats = f.act.getStatistics();
   EXPECT_EQ(stats.iHolesFrozen, 1);
-  EXPECT_EQ(stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
-            1);
+  EXPECT_EQ(
+      stats.iHolesLateRead + stats.iHolesLateWakeUp + stats.iHolesLateDecision + stats.iHolesInTime,
+      1);
   EXPECT_EQ(stats.iHolesByCommand[CMD_DASH], 2);
 }
 
