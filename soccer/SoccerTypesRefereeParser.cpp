@@ -73,6 +73,13 @@ RefereeMessageT decideFreeKickOrFoul(RefereeWord& word) {
     return REFC_FOUL_LEFT;
   case 'r':
     return REFC_FOUL_RIGHT;
+  // Newer servers name the foul: "foul_charge_l", "foul_push_l". Each gives
+  // the other side the ball as a plain foul does; without them the players
+  // took a ball the referee had stopped for in play.
+  case 'c':
+    return bySide(word.at(12), REFC_FOUL_LEFT);
+  case 'p':
+    return bySide(word.at(10), REFC_FOUL_LEFT);
   default:
     return bySide(word.at(19), REFC_INDIRECT_FREE_KICK_LEFT);
   }
@@ -112,6 +119,8 @@ RefereeMessageT decide(RefereeWord& word) {
     if (word.at(1) == 'e') return REFC_BEFORE_KICK_OFF;
     return bySide(word.at(10), REFC_BACK_PASS_LEFT);
   case 'c':
+    // "catch_fault_l": the goalkeeper's foul, the other side's free kick.
+    if (word.at(1) == 'a') return bySide(word.at(12), REFC_FOUL_LEFT);
     return bySide(word.at(12), REFC_CORNER_KICK_LEFT);
   case 'd':
     return REFC_DROP_BALL;

@@ -131,6 +131,13 @@ TEST(RefereeMessages, SuffixesAndTheQuirksOfFixedPositions) {
       {"goal_x", REFC_HALF_TIME},
       {"kick_xxx_l", REFC_KICK_OFF_LEFT}, // read as kick_off, the side at 9
       {"penalty_score_l_5", REFC_PENALTY_SCORE_LEFT},
+      // The named fouls of newer servers give the ball to the other side.
+      {"foul_charge_l", REFC_FOUL_LEFT},
+      {"foul_charge_r)", REFC_FOUL_RIGHT},
+      {"foul_push_l", REFC_FOUL_LEFT},
+      {"foul_push_r", REFC_FOUL_RIGHT},
+      {"catch_fault_l", REFC_FOUL_LEFT},
+      {"catch_fault_r", REFC_FOUL_RIGHT},
   };
   for (const TextCase& c : cases) {
     std::string out;
