@@ -16,8 +16,6 @@ namespace {
 // The corners of the goal that a penalty is kicked at.
 constexpr double PENALTY_TARGET_Y = 6.5;
 constexpr double GOAL_LINE_X = 52.5;
-// The power of a slow run to the strategic position.
-constexpr double SLOW_MOVE_FACTOR = 0.5;
 // The presser counts as at his blocking point this close to it, and runs
 // backwards to it when it lies behind him this close.
 constexpr double PRESS_THERE_DIST = 0.7;
@@ -208,7 +206,7 @@ void Player::performAction(ActionT mode) {
     break;
   case ACT_MOVE_TO_STRATEGIC_POSITION_SLOW:
     c = moveToPos(WM->getStrategicPosition(-1), PS->getPlayerWhenToTurnAngle(), 0.0, false);
-    if (c.m_commandType == CMD_DASH) c.m_dPower *= SLOW_MOVE_FACTOR;
+    if (c.m_commandType == CMD_DASH) c.m_dPower *= PS->getDeadBallMoveShare();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
     if (WM->getPlayModeState().isPenalty()) {
