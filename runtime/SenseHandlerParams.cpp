@@ -101,13 +101,6 @@ const char* const ServerParamNames[] = {"goal_width",
                                         "tackle_power_rate",
                                         "tackle_width"};
 
-// Newer servers' names, read when the message has them: how a dash by
-// direction pushes (without them a server that takes no negative power got
-// "(dash -100)" and did not move the player at all) and how long a tackle
-// freezes. An older server sends none of them, and that is no error.
-const char* const NewerServerParamNames[] = {"min_dash_power", "back_dash_rate", "side_dash_rate",
-                                             "tackle_cycles"};
-
 const char* const PlayerParamNames[] = {"player_types",
                                         "subs_max",
                                         "player_speed_max_delta_min",
@@ -231,11 +224,6 @@ bool SenseHandler::analyzePlayerTypeMessage(SenseData& in, const char* strMsg) {
 bool SenseHandler::analyzeServerParamMessage(SenseData& in, const char* strMsg) {
   for (const char* strName : ServerParamNames)
     readServerParam(in, strName, strMsg);
-  for (const char* strName : NewerServerParamNames) {
-    char strKey[PendingParam::MAX_NAME + 2];
-    std::snprintf(strKey, sizeof(strKey), "(%s ", strName);
-    if (std::strstr(strMsg, strKey) != nullptr) readServerParam(in, strName, strMsg);
-  }
   return true;
 }
 

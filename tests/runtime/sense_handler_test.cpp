@@ -1,7 +1,6 @@
 #include "RuntimeFixture.h"
 #include "runtime/Connection.h"
 #include "runtime/SendMoment.h"
-#include "soccer/SoccerCommand.h"
 #include "support/UdpPeer.h"
 #include "support/WorldModelProbe.h"
 
@@ -309,37 +308,6 @@ TEST(ParameterMessages, ServerParamsReadEachNameAtItsOwnEntry) {
   EXPECT_NE(err.find("(SenseHandler::readServerParam) error finding player_decay\n"),
             std::string::npos);
   EXPECT_EQ(f.ss.getPlayerDecay(), 0.4);
-}
-
-// A server that takes no negative dash power says so; until the player
-// knows, its backward dash goes out as a negative power, which such a server
-// performs as a dash of none.
-TEST(ParameterMessages, TheDashModelOfNewerServersIsRead) {
-  RuntimeFixture f;
-  CaptureStderr();
-  f.feed("(server_param (back_dash_rate 0.7)(min_dash_power 0)(side_dash_rate 0.5)"
-         "(tackle_cycles 12))");
-  const std::string err = GetCapturedStderr();
-  f.apply();
-  EXPECT_TRUE(f.ss.isBackDashByDirection());
-  EXPECT_DOUBLE_EQ(f.ss.getBackDashRate(), 0.7);
-  EXPECT_DOUBLE_EQ(f.ss.getSideDashRate(), 0.5);
-  EXPECT_EQ(f.ss.getTackleCycles(), 12);
-  EXPECT_EQ(err.find("min_dash_power"), std::string::npos);
-  char strText[SoccerCommand::MAX_COMMAND_TEXT];
-  EXPECT_STREQ(SoccerCommand(CMD_DASH, -100.0).getCommandString(strText, sizeof(strText), &f.ss),
-               "(dash 100 180)");
-
-  // An older server's message has none of them: no error, and the old model.
-  RuntimeFixture old;
-  CaptureStderr();
-  old.feed("(server_param (goal_width 14.02))");
-  const std::string errOld = GetCapturedStderr();
-  old.apply();
-  EXPECT_FALSE(old.ss.isBackDashByDirection());
-  EXPECT_EQ(errOld.find("min_dash_power"), std::string::npos);
-  EXPECT_STREQ(SoccerCommand(CMD_DASH, -100.0).getCommandString(strText, sizeof(strText), &old.ss),
-               "(dash -100)");
 }
 
 TEST(ParameterMessages, PlayerParamsAndTypes) {
