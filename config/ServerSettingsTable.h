@@ -136,8 +136,8 @@
   X(PLAIN, int, m_iSlowDownFactor, SlowDownFactor, "slow_down_factor", 1) \
   X(OWN_SETTER, double, m_dVisibleDistance, VisibleDistance, "visible_distance", 3.0) \
   X(PLAIN, double, m_dExtraStamina, ExtraStamina, "extra_stamina", 0.0) \
-  X(PLAIN, double, m_dMinDashPower, MinDashPower, "min_dash_power", -100.0) \
-  X(PLAIN, double, m_dBackDashRate, BackDashRate, "back_dash_rate", 1.0) \
+  X(PLAIN, double, m_dMinDashPower, MinDashPower, "min_dash_power", 0.0) \
+  X(PLAIN, double, m_dBackDashRate, BackDashRate, "back_dash_rate", 0.7) \
   X(PLAIN, double, m_dSideDashRate, SideDashRate, "side_dash_rate", 0.4) \
   X(DERIVED, double, m_dMaximalKickDist, MaximalKickDist, "dMaximalKickDist", 0.0) \
   X(DERIVED, double, m_dMaximalFeelDist, MaximalFeelDist, "dMaximalFeelDist", 0.0)

@@ -14,7 +14,7 @@ TEST(Console, LinesQueueTheirCommands) {
       {"d 60 3", "(dash 60)", 3},
       {"d 60", "(dash 60)", 1},
       {"d 60 0", "(dash 60)", 1},
-      {"d -20,2", "(dash -20)", 2},
+      {"d -20,2", "(dash 20 180)", 2},
       {"t 30", "(turn 30)", 1},
       {"n -45", "(turn_neck -45)", 1},
       {"k 80 10", "(kick 80 10)", 1},

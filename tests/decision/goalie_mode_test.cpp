@@ -261,10 +261,10 @@ TEST(GoalieWithBall, WaitingTurnComparesDirectionsTheShortWayRound) {
 }
 
 
-// A shot past the goalkeeper's left while his body points to the right
-// post: a dash aslant reaches its way as soon as a turn and a dash do, and
-// it is the one taken on a server that dashes by direction, with the
-// setting on.
+// A shot past the goalkeeper's left while his body points 30 degrees to his
+// right, out into the field: neither a dash along the body nor one backwards
+// reaches its way; a dash aslant does as soon as a turn and a dash, and it is
+// the one taken on a server that dashes by direction, with the setting on.
 TEST(GoalieSave, MeetsAShotAslantRatherThanTurningFirst) {
   struct Case {
     const char* name;
@@ -281,8 +281,9 @@ TEST(GoalieSave, MeetsAShotAslantRatherThanTurningFirst) {
     DecisionFixture f(1);
     f.setPlayMode(PM_PLAY_ON);
     f.ss.setMinDashPower(c.bByDirection ? 0.0 : -100.0);
+    f.ss.setBackDashRate(c.bByDirection ? 0.7 : 1.0);
     f.ps.setGoalieSaveAslant(c.iAslant);
-    f.placeAgent(VecPosition(-50, 0), -60.0);
+    f.placeAgent(VecPosition(-50, 0), -30.0);
     const VecPosition posBall(-44, 0);
     f.place(OBJECT_BALL, posBall, 0,
             VecPosition(2.6, (VecPosition(-52.5, 3) - posBall).getDirection(), POLAR));

@@ -113,17 +113,20 @@ TEST(PenaltyShootOut, TheKickerRunsUpBehindTheMarkAndNeverPastIt) {
     double angBody;
     bool bTurn;       // turns to the mark
     VecPosition dest; // otherwise goes here
+    bool bOlderServer = false;
   };
   // The mark is at (-10, 0); two metres behind it, towards the centre, is
   // (-8, 0).
   const Case cases[] = {
       {"far away: behind the mark", {5, 5}, 0, false, {-8, 0}},
       {"past the run-up point: to the mark", {-9, 3}, 0, false, {-10, 0}},
-      {"at the run-up point facing away: turn to the mark", {-8.3, 0}, 0, true, {}},
+      {"at the run-up point facing away: backwards onto the mark", {-8.3, 0}, 0, false, {-10, 0}},
+      {"the same on an older server: turn to the mark", {-8.3, 0}, 0, true, {}, true},
       {"at the run-up point facing the mark: step up", {-8.3, 0}, 180, false, {-10, 0}},
   };
   for (const Case& c : cases) {
     PenaltyFixture f(10);
+    if (c.bOlderServer) f.ss.setMinDashPower(-100.0);
     f.placeAgent(c.agent, c.angBody);
     f.cycle(PM_PENALTY_SETUP_LEFT);
     const SoccerCommand body = f.queue.body();

@@ -58,6 +58,8 @@ TEST(MoveToPos, DashesWhenFacingTurnsOtherwiseAndRunsShortWaysBack) {
   };
   for (const Case& c : cases) {
     SkillFixture f;
+    // An older server: no dash aslant stands in for a turn.
+    f.ss.setMinDashPower(-100.0);
     f.placeAgent({0, 0}, 0);
     const SoccerCommand com = f.skills.moveToPos(c.point, 10.0, c.dDistBack, c.bMoveBack);
     ASSERT_EQ(com.m_commandType, c.expectedKind) << c.name;
@@ -97,6 +99,7 @@ TEST(MoveToPos, AShortWayOffTheBodyIsDashedSidewaysAFarOneTurnedTo) {
       {"5 m at 30 degrees", {5 * dCos30, 2.5}, true, 1, CMD_TURN, 30},
       {"2 m at 60 degrees", {1, 2 * dCos30}, true, 1, CMD_TURN, 60},
       {"1 m at 60 degrees", {0.5, dCos30}, true, 1, CMD_DASH, 60},
+      {"2 m behind: backwards (rate 0.7, up to 2.3 m)", {-2, 0}, true, 1, CMD_DASH, 180},
       {"setting off", {3 * dCos30, 1.5}, true, 0, CMD_TURN, 30},
       {"older server", {3 * dCos30, 1.5}, false, 1, CMD_TURN, 30},
   };
@@ -146,6 +149,8 @@ TEST(StaminaRationing, AnInterceptionSpendsDownToTheThreshold) {
   };
   for (const Case& c : cases) {
     SkillFixture f;
+    // An older server, where a backward dash costs double.
+    f.ss.setMinDashPower(-100.0);
     f.placeAgent({0, 0}, 0);
     f.setStamina(1200 + c.dSpare);
     const SoccerCommand com =

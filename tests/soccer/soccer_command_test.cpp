@@ -69,6 +69,8 @@ TEST_F(SoccerCommandTest, ABackwardDashGoesByDirectionWhereTheServerTakesNoNegat
 }
 
 TEST_F(SoccerCommandTest, TextsOfValidCommands) {
+  // An older server, which runs backwards by a negative power.
+  m_ss.setMinDashPower(-100.0);
   SoccerCommand say(CMD_SAY, "a0gj6b39ef");
   const TextCase cases[] = {
       {SoccerCommand(CMD_DASH, 55.9), "(dash 55)"},

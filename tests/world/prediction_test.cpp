@@ -51,6 +51,9 @@ TEST(PredictDash, OneCycleOfTheDashModel) {
       {"no power: drift and decay", 0, 1.0, 45, {0.5, 0.5}, {0.5, 0.5}, {0.2, 0.2}},
   };
   WorldFixture f;
+  // An older server: a negative power runs backwards at the full push.
+  f.ss.setMinDashPower(-100.0);
+  f.ss.setBackDashRate(1.0);
   for (const DashCase& c : cases) {
     SCOPED_TRACE(c.name);
     VecPosition pos(0, 0);
@@ -122,6 +125,8 @@ TEST(PredictStamina, DashCostRecoveryAndEffort) {
        0.698},
   };
   WorldFixture f;
+  // An older server, where a backward dash costs double.
+  f.ss.setMinDashPower(-100.0);
   for (const StaminaCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stamina sta = c.before;
