@@ -61,6 +61,7 @@
   X(PLAIN, double, m_dMarkCloseDist, MarkCloseDist, "mark_close_dist", 1.5) \
   X(PLAIN, int, m_iWatchMarkedMan, WatchMarkedMan, "watch_marked_man", 1) \
   X(PLAIN, double, m_dDeadBallMoveShare, DeadBallMoveShare, "dead_ball_move_share", 0.5) \
+  X(PLAIN, double, m_dTheirRestartDrop, TheirRestartDrop, "their_restart_drop", 8.0) \
   X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strShotParamsFile, ShotParamsFile, "shot_params_file", "weights/shot.data")

@@ -87,6 +87,11 @@ VecPosition strategicBallPos(const WorldModel& wm) {
   else if (modes.isGoalKickThem() ||
            (modes.isFreeKickThem() && posBall.getX() > FieldConstants::PENALTY_X))
     posBall.setX(STRATEGIC_BALL_THEIR_GOAL_KICK_X);
+  else if (modes.isDeadBallThem() && !modes.isKickOffThem() && posBall.getX() < 0.0)
+    // Their restart in our half: the team stands as for a ball nearer our
+    // goal, against runs in behind while the kick is set up.
+    posBall.setX(std::max(posBall.getX() - wm.getPlayerSettings()->getTheirRestartDrop(),
+                          -FieldConstants::HALF_LENGTH));
   return posBall;
 }
 

@@ -70,6 +70,7 @@ const KeyText kDefaults[] = {
     {"mark_close_dist", "1.5"},
     {"watch_marked_man", "1"},
     {"dead_ball_move_share", "0.5"},
+    {"their_restart_drop", "8"},
     {"directpass_params_file", "weights/directpass.data"},
     {"leadingpass_params_file", "weights/leadingpass.data"},
     {"shot_params_file", "weights/shot.data"},

@@ -117,6 +117,39 @@ TEST(StrategicPosition, OffsideForUsStaysBehindTheBall) {
   }
 }
 
+// At their restart in our half the team stands as for a ball
+// "their_restart_drop" metres nearer our goal: the place is the one for the
+// ball that much further back, in the same play mode.
+TEST(StrategicPosition, TheirRestartInOurHalfIsStoodForFurtherBack) {
+  struct Case {
+    const char* name;
+    bool bUs;
+    PlayModeT pmLeft;
+    PlayModeT pmRight;
+    VecPosition posBall;
+    double dDrop; // how much further back the place is taken
+  };
+  const Case cases[] = {
+      {"their kick-in in our half", false, PM_KICK_IN_LEFT, PM_KICK_IN_RIGHT, {-10, 34}, 8},
+      {"their free kick in our half", false, PM_FREE_KICK_LEFT, PM_FREE_KICK_RIGHT, {-5, 10}, 8},
+      {"their kick-in in their half", false, PM_KICK_IN_LEFT, PM_KICK_IN_RIGHT, {10, 34}, 0},
+      {"our kick-in in our half", true, PM_KICK_IN_LEFT, PM_KICK_IN_RIGHT, {-10, 34}, 0},
+      {"their corner kick: no further back than the goal line", false, PM_CORNER_KICK_LEFT,
+       PM_CORNER_KICK_RIGHT, {-52.5, 34}, 0},
+  };
+  for (SideT side : BothSides)
+    for (const Case& c : cases) {
+      auto f = makeModel(side);
+      f->setPlayMode(modeOf(side, c.bUs, c.pmLeft, c.pmRight));
+      f->ps.setTheirRestartDrop(0);
+      f->place(OBJECT_BALL, c.posBall - VecPosition(c.dDrop, 0));
+      const VecPosition expected = f->wm.getStrategicPosition(-1);
+      f->ps.setTheirRestartDrop(8);
+      f->place(OBJECT_BALL, c.posBall);
+      expectNear(f->wm.getStrategicPosition(-1), expected, c.name);
+    }
+}
+
 TEST(StrategicPosition, NeverBeyondMinusTwoBeforeKickOff) {
   const VecPosition balls[] = {VecPosition(40, 0), VecPosition(52, 30), VecPosition(-10, -5),
                                VecPosition(5, 0)};
