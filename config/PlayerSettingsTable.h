@@ -42,6 +42,7 @@
   X(PLAIN, int, m_iGoalieStepOutMargin, GoalieStepOutMargin, "goalie_step_out_margin", 1) \
   X(PLAIN, double, m_dGoalieShotPostMargin, GoalieShotPostMargin, "goalie_shot_post_margin", 1.0) \
   X(PLAIN, int, m_iGoalieSaveAslant, GoalieSaveAslant, "goalie_save_aslant", 1) \
+  X(PLAIN, double, m_dGoalieNarrowViewDist, GoalieNarrowViewDist, "goalie_narrow_view_dist", 25.0) \
   X(PLAIN, double, m_dPassMinRating, PassMinRating, "pass_min_rating", 0.7) \
   X(PLAIN, double, m_dPassProgressWeight, PassProgressWeight, "pass_progress_weight", 0.5) \
   X(PLAIN, int, m_iPassMinMargin, PassMinMargin, "pass_min_margin", 2) \

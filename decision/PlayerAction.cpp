@@ -225,12 +225,16 @@ void Player::performAction(ActionT mode) {
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
     break;
-  case ACT_DEFEND_GOAL:
+  case ACT_DEFEND_GOAL: {
     c = guardGoal();
     ACT->putCommandInQueue(c);
     ACT->putCommandInQueue(turnNeckToObject(OBJECT_BALL, c));
-    ACT->putCommandInQueue(selectViewMode(c, false, bGoalie));
+    // The narrow view sees twice as often: a shot from near is seen sooner.
+    const bool bNarrow = WM->getBallPos().getDistanceTo(WM->getAgentGlobalPosition()) <
+                         PS->getGoalieNarrowViewDist();
+    ACT->putCommandInQueue(selectViewMode(c, bNarrow, bGoalie));
     break;
+  }
   default:
     std::cerr << "(Player::generateAction) The requested action mode is not implemented"
               << std::endl;

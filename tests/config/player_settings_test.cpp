@@ -51,6 +51,7 @@ const KeyText kDefaults[] = {
     {"goalie_step_out_margin", "1"},
     {"goalie_shot_post_margin", "1"},
     {"goalie_save_aslant", "1"},
+    {"goalie_narrow_view_dist", "25"},
     {"pass_min_rating", "0.7"},
     {"pass_progress_weight", "0.5"},
     {"pass_min_margin", "2"},

@@ -296,3 +296,31 @@ TEST(GoalieSave, MeetsAShotAslantRatherThanTurningFirst) {
 }
 
 } // namespace
+
+// Guarding his goal he takes the narrow view (seen twice as often) while the
+// ball is nearer than "goalie_narrow_view_dist", the normal one otherwise
+// and with the setting 0.
+TEST(GoalieView, NarrowWhileTheBallIsNear) {
+  struct Case {
+    const char* name;
+    double dSetting;
+    VecPosition posBall;
+    ViewAngleT expected;
+  } cases[] = {
+      {"15 m away, setting 25", 25, {-35, 5}, VA_NARROW},
+      {"27 m away, setting 25", 25, {-23, 5}, VA_NORMAL},
+      {"15 m away, setting 0", 0, {-35, 5}, VA_NORMAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecisionFixture f(1);
+    f.setPlayMode(PM_PLAY_ON);
+    f.ps.setGoalieNarrowViewDist(c.dSetting);
+    f.placeAgent(VecPosition(-50, 0), 0.0);
+    f.place(OBJECT_BALL, c.posBall);
+    f.player.performAction(ACT_DEFEND_GOAL);
+    const SoccerCommand* view = f.queue.first(CMD_CHANGEVIEW);
+    const ViewAngleT va = view != nullptr ? view->m_viewAngle : f.wm.getAgentViewAngle();
+    EXPECT_EQ(va, c.expected);
+  }
+}
