@@ -38,9 +38,9 @@ public:
   // version 14 on) runs a player backwards with a dash in direction 180,
   // at "back_dash_rate" of the forward push; an older one with a negative
   // power, at the full push. The server does not tell a client of protocol
-  // 9.35 these three, and it performs a negative power as none, so their
-  // defaults are the newer server's; an older server's go in a server
-  // parameter file (-s).
+  // 9.35 "min_dash_power", "back_dash_rate" nor "side_dash_rate", and it
+  // performs a negative power as none, so their defaults are the newer
+  // server's; an older server's go in a server parameter file (-s).
   bool isBackDashByDirection() const { return getMinDashPower() >= 0.0; }
 
   // Such a server also takes a dash in any direction relative to the body

@@ -260,7 +260,6 @@ TEST(GoalieWithBall, WaitingTurnComparesDirectionsTheShortWayRound) {
   EXPECT_TRUE(g.player.determineGoalieActionWithBall().isIllegal());
 }
 
-
 // A shot past the goalkeeper's left while his body points 30 degrees to his
 // right, out into the field: neither a dash along the body nor one backwards
 // reaches its way; a dash aslant does as soon as a turn and a dash, and it is
@@ -295,8 +294,6 @@ TEST(GoalieSave, MeetsAShotAslantRatherThanTurningFirst) {
   }
 }
 
-} // namespace
-
 // Guarding his goal he takes the narrow view (seen twice as often) while the
 // ball is nearer than "goalie_narrow_view_dist", the normal one otherwise
 // and with the setting 0.
@@ -324,3 +321,5 @@ TEST(GoalieView, NarrowWhileTheBallIsNear) {
     EXPECT_EQ(va, c.expected);
   }
 }
+
+} // namespace
