@@ -18,7 +18,7 @@
 // given for either is replaced by the computed one at once.
 class ServerSettings : public GenericValues {
 public:
-  static constexpr int MAX_VALUES = 135;
+  static constexpr int MAX_VALUES = 136;
   static constexpr std::size_t LOG_FILE_SIZE = 257;
 
   ServerSettings();
@@ -49,6 +49,11 @@ public:
   // to "back_dash_rate" at 180. 1 for every direction on an older server,
   // which dashes only along the body.
   double getDashDirRate(double dDir) const;
+
+  // A tackle of negative power pushes the ball backwards with at most
+  // "max_back_tackle_power" (0 from version 12 on, and not sent to a client
+  // of protocol 9.35): on such a server it leaves the ball where it goes.
+  bool isBackTackleUseful() const { return getMaxBackTacklePower() > 0.0; }
 
 private:
   void registerValues();

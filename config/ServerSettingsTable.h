@@ -139,6 +139,7 @@
   X(PLAIN, double, m_dMinDashPower, MinDashPower, "min_dash_power", 0.0) \
   X(PLAIN, double, m_dBackDashRate, BackDashRate, "back_dash_rate", 0.7) \
   X(PLAIN, double, m_dSideDashRate, SideDashRate, "side_dash_rate", 0.4) \
+  X(PLAIN, double, m_dMaxBackTacklePower, MaxBackTacklePower, "max_back_tackle_power", 0.0) \
   X(DERIVED, double, m_dMaximalKickDist, MaximalKickDist, "dMaximalKickDist", 0.0) \
   X(DERIVED, double, m_dMaximalFeelDist, MaximalFeelDist, "dMaximalFeelDist", 0.0)
 // clang-format on

@@ -184,7 +184,11 @@ private:
   void queueViewAndNeck(SoccerCommand com, bool bGoalie, bool bScanAlways = false);
   // The view for a shoot-out: narrow allowed, no neck turn.
   void queueViewForPenalty(SoccerCommand com, bool bGoalie);
-  // The tackle for the body direction and where the ball is.
+  // Whether a tackle now would push the ball anywhere but at the own goal:
+  // always facing their half, or on a server with a backward push.
+  bool isTackleUseful() const;
+  // The tackle for the body direction and where the ball is; facing the own
+  // half on a server without a backward push, the forward push.
   SoccerCommand chooseTackle() const;
   // The run at an opponent who has the ball: to "press_block_dist" from the
   // ball on its way to the own goal, then facing the ball.

@@ -6,6 +6,8 @@
 #include "config/Formations.h"
 #include "config/PlayerSettings.h"
 #include "config/ServerSettings.h"
+#include "geometry/Angles.h"
+#include "world/FieldConstants.h"
 #include "world/WorldModel.h"
 
 #include <cmath>
@@ -107,11 +109,29 @@ SoccerCommand Player::pressBallCarrier() const {
   return turnBodyToObject(OBJECT_BALL);
 }
 
+bool Player::isTackleUseful() const {
+  const double dBody = VecPosition::normalizeAngle(WM->getAgentGlobalBodyAngle());
+  if (std::fabs(dBody) < 90.0 || SS->isBackTackleUseful()) return true;
+  // Facing the own half on a server without a backward push, the tackle can
+  // only push the ball along the body: not if that heads within the own
+  // penalty area's width at the goal line and the push (of a still ball, at
+  // the power chooseTackle takes) would stop in front of the goal.
+  const VecPosition posBall = WM->getBallPos();
+  const double dYAtLine =
+      posBall.getY() + (-FieldConstants::HALF_LENGTH - posBall.getX()) * std::tan(Deg2Rad(dBody));
+  if (std::fabs(dYAtLine) > FieldConstants::PENALTY_HALF_WIDTH) return true;
+  const double dPower = WM->isBallInOwnPenaltyArea() ? SS->getMaxPower() : SS->getMaxPower() / 2;
+  const double dRun = dPower * SS->getTacklePowerRate() / (1.0 - SS->getBallDecay());
+  const double dEndX = posBall.getX() + dRun * std::cos(Deg2Rad(dBody));
+  return dEndX > -FieldConstants::PENALTY_X;
+}
+
 SoccerCommand Player::chooseTackle() const {
   const bool bForward =
       std::fabs(VecPosition::normalizeAngle(WM->getAgentGlobalBodyAngle())) < 90.0;
   const bool bInArea = WM->isBallInOwnPenaltyArea();
-  if (bForward) return tackle(bInArea ? TACKLE_FORWARD_FULL : TACKLE_FORWARD_HALF);
+  if (bForward || !SS->isBackTackleUseful())
+    return tackle(bInArea ? TACKLE_FORWARD_FULL : TACKLE_FORWARD_HALF);
   return tackle(bInArea ? TACKLE_BACKWARD_FULL : TACKLE_BACKWARD_HALF);
 }
 

@@ -77,7 +77,7 @@ ActionT Player::determinePlayerActionMode() {
 
   // An opponent's ball within reach of a tackle likely to take it.
   if (WM->isConfidenceVeryGood(OBJECT_BALL) && WM->isBallKickableByOpponents() &&
-      WM->getTackleSuccessProbability() >= PS->getTackleMinProbability())
+      WM->getTackleSuccessProbability() >= PS->getTackleMinProbability() && isTackleUseful())
     return ACT_TACKLE;
 
   // Going to the ball, and the room around the strategic position, need

@@ -149,6 +149,7 @@ const KeyText kDefaults[] = {
     {"min_dash_power", "0"},
     {"back_dash_rate", "0.7"},
     {"side_dash_rate", "0.4"},
+    {"max_back_tackle_power", "0"},
     {"dMaximalKickDist", "1.085"},
     {"dMaximalFeelDist", "3.385"},
 };
@@ -164,8 +165,8 @@ std::vector<std::string> linesOf(const std::string& strText) {
 TEST(ServerSettings, RegistersEveryKeyInOrderWithItsDefault) {
   ServerSettings ss;
   EXPECT_STREQ(ss.getClassName(), "ServerSettings");
-  EXPECT_EQ(ss.getValuesTotal(), 135);
-  EXPECT_EQ(ss.getMaxValues(), 135);
+  EXPECT_EQ(ss.getValuesTotal(), 136);
+  EXPECT_EQ(ss.getMaxValues(), 136);
   std::ostringstream os;
   ss.show(os, ":");
   const std::vector<std::string> lines = linesOf(os.str());
@@ -247,6 +248,7 @@ TEST(ServerSettings, DoubleGettersFollowTheirKeys) {
       {"min_dash_power", &ServerSettings::getMinDashPower, 0.0},
       {"back_dash_rate", &ServerSettings::getBackDashRate, 0.7},
       {"side_dash_rate", &ServerSettings::getSideDashRate, 0.4},
+      {"max_back_tackle_power", &ServerSettings::getMaxBackTacklePower, 0.0},
       {"offside_kick_margin", &ServerSettings::getOffsideKickMargin, 9.15},
       {"new_stamina_inc_max_delta_factor", &ServerSettings::getNewStaminaIncMaxDeltaFactor,
        -100000.0},
@@ -407,9 +409,9 @@ TEST(ServerSettings, SavingWritesEveryKeyAndReadsBack) {
   ServerSettings saved;
   ASSERT_TRUE(saved.saveValues(strFile.c_str(), ":", false));
   const std::vector<std::string> lines = linesOf(readFile(strFile));
-  ASSERT_EQ(lines.size(), 135u);
-  EXPECT_EQ(lines[133], "dMaximalKickDist:1.085");
-  EXPECT_EQ(lines[134], "dMaximalFeelDist:3.385");
+  ASSERT_EQ(lines.size(), 136u);
+  EXPECT_EQ(lines[134], "dMaximalKickDist:1.085");
+  EXPECT_EQ(lines[135], "dMaximalFeelDist:3.385");
 
   // Values that need all their digits, and every kind, survive the trip.
   EXPECT_TRUE(saved.setValue("kickable_margin", "0.70000000000000007"));

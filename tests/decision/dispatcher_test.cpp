@@ -143,20 +143,27 @@ TEST(Dispatcher, AMarkerLooksAtHisManWhenHeHasNotSeenHimLately) {
 }
 
 TEST(Dispatcher, TackleByBodyDirectionAndWhereTheBallIs) {
+  // The real server pushes no ball backwards ("max_back_tackle_power" 0):
+  // facing the own half, the tackle pushes along the body. An older server's
+  // backward push is taken where it has one.
   struct Case {
     double angBody;
     VecPosition posAgent;
+    double dBackPower;
     double dPower;
   };
   const Case cases[] = {
-      {0.0, VecPosition(-45, 0), 100.0},    // forward, in the own penalty area: full
-      {0.0, VecPosition(-20, 0), 50.0},     // forward, elsewhere: half
-      {89.0, VecPosition(-20, 0), 50.0},    // still facing the opponents' half
-      {180.0, VecPosition(-45, 0), -100.0}, // backward, penalty area: full
-      {-120.0, VecPosition(-20, 0), -50.0}, // backward elsewhere: half
+      {0.0, VecPosition(-45, 0), 0.0, 100.0},      // forward, in the own penalty area: full
+      {0.0, VecPosition(-20, 0), 0.0, 50.0},       // forward, elsewhere: half
+      {89.0, VecPosition(-20, 0), 0.0, 50.0},      // still facing the opponents' half
+      {180.0, VecPosition(-20, 0), 0.0, 50.0},     // facing the own half: along the body
+      {-120.0, VecPosition(-45, 10), 0.0, 100.0},  // the same in the penalty area
+      {180.0, VecPosition(-45, 0), 100.0, -100.0}, // backward push, penalty area: full
+      {-120.0, VecPosition(-20, 0), 100.0, -50.0}, // backward push elsewhere: half
   };
   for (const Case& c : cases) {
     DecisionFixture f(3);
+    f.ss.setMaxBackTacklePower(c.dBackPower);
     f.placeAgent(c.posAgent, c.angBody);
     f.place(OBJECT_BALL, c.posAgent + VecPosition(1.5, c.angBody, POLAR));
     f.player.performAction(ACT_TACKLE);

@@ -109,6 +109,29 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_OPPONENT_9, VecPosition(-28.3, 0));
      },
      ACT_TACKLE},
+    {"facing the own goal from the edge of the area: the push would stop in front of the goal, "
+     "no tackle",
+     3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-30, 0), 180.0);
+       f.place(OBJECT_BALL, VecPosition(-31.2, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-31.7, 0));
+     },
+     ACT_INTERCEPT},
+    {"facing the own goal at midfield: the push stops far out, tackle", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(0, 0), 180.0);
+       f.place(OBJECT_BALL, VecPosition(-1.2, 0));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-1.7, 0));
+     },
+     ACT_TACKLE},
+    {"facing back towards the touch line: the push goes wide of the area, tackle", 3, PM_PLAY_ON,
+     [](DecisionFixture& f) {
+       f.placeAgent(VecPosition(-40, 15), 120.0);
+       f.place(OBJECT_BALL, VecPosition(-40, 15) + VecPosition(1.2, 120.0, POLAR));
+       f.place(OBJECT_OPPONENT_9, VecPosition(-40, 15) + VecPosition(1.7, 120.0, POLAR));
+     },
+     ACT_TACKLE},
     {"midfielder in the same scene tackles too", 7, PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-30, 0));
