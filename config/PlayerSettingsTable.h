@@ -52,7 +52,7 @@
   X(PLAIN, double, m_dClearPressureDist, ClearPressureDist, "clear_pressure_dist", 6.0) \
   X(PLAIN, int, m_iKickOffLong, KickOffLong, "kick_off_long", 0) \
   X(PLAIN, int, m_iDashSideways, DashSideways, "dash_sideways", 1) \
-  X(PLAIN, double, m_dTackleMinProbability, TackleMinProbability, "tackle_min_probability", 0.9) \
+  X(PLAIN, double, m_dTackleMinProbability, TackleMinProbability, "tackle_min_probability", 0.8) \
   X(PLAIN, double, m_dPressBlockDist, PressBlockDist, "press_block_dist", 1.0) \
   X(PLAIN, double, m_dPressBlockMaxX, PressBlockMaxX, "press_block_max_x", 52.5) \
   X(PLAIN, double, m_dCoverDist, CoverDist, "cover_dist", 7.0) \
