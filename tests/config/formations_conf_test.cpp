@@ -60,7 +60,8 @@ TEST(TeamFormationFile, ThePlayFormationKeepsEveryoneOnTheField) {
 }
 
 // The back four (slots 1 to 4) move with the ball, 10 to 12 m behind it,
-// and wait in front of the own penalty area until the ball is inside it.
+// wait in front of the own penalty area until the ball is inside it, and
+// short of x = -8 however far up the ball is.
 TEST(TeamFormationFile, TheBackFourFollowTheBallAndHoldTheFrontOfTheArea) {
   Formations f(kTeamFile.c_str(), FT_PLAY, 0);
   for (double dBallX : {-20.0, -10.0, 0.0}) {
@@ -79,6 +80,11 @@ TEST(TeamFormationFile, TheBackFourFollowTheBallAndHoldTheFrontOfTheArea) {
                                                       VecPosition(0, 0), 52.5, BH_NONE);
     EXPECT_LE(inside.getX(), -44.0) << "slot " << iSlot;
     EXPECT_GE(inside.getX(), -46.0) << "slot " << iSlot;
+    for (double dBallX : {10.0, 25.0, 50.0}) {
+      const VecPosition ahead = f.getStrategicPosition(iSlot, VecPosition(dBallX, 0), VecPosition(),
+                                                       VecPosition(0, 0), 52.5, BH_NONE);
+      EXPECT_LE(ahead.getX(), -8.0) << "slot " << iSlot << " ball x " << dBallX;
+    }
   }
 }
 
