@@ -115,13 +115,13 @@ bool Player::isTackleUseful() const {
   // Facing the own half on a server without a backward push, the tackle can
   // only push the ball along the body: not if that heads within the own
   // penalty area's width at the goal line and the push (of a still ball, at
-  // the power chooseTackle takes) would stop in front of the goal.
+  // the power of chooseTackle's command) would stop in front of the goal.
   const VecPosition posBall = WM->getBallPos();
   const double dYAtLine =
       posBall.getY() + (-FieldConstants::HALF_LENGTH - posBall.getX()) * std::tan(Deg2Rad(dBody));
   if (std::fabs(dYAtLine) > FieldConstants::PENALTY_HALF_WIDTH) return true;
-  const double dPower = WM->isBallInOwnPenaltyArea() ? SS->getMaxPower() : SS->getMaxPower() / 2;
-  const double dRun = dPower * SS->getTacklePowerRate() / (1.0 - SS->getBallDecay());
+  const double dRun =
+      chooseTackle().m_dPower * SS->getTacklePowerRate() / (1.0 - SS->getBallDecay());
   const double dEndX = posBall.getX() + dRun * std::cos(Deg2Rad(dBody));
   return dEndX > -FieldConstants::PENALTY_X;
 }
