@@ -191,6 +191,15 @@ TEST(SendTimer, WithSendFromReceiptTheMomentCountsFromTheKernelsReceipt) {
     SenseHandler sense(&connection, &rig.wm, &rig.ss, &rig.ps, &moment);
     connection.sendMessage("(init Alpha (version 9.35))");
     server.receive();
+    // The kernel turns its receive stamps on a little after the first socket
+    // asks for them; until then a datagram is stamped when it is read. One
+    // datagram read a few milliseconds after its arrival lets that pass.
+    server.reply(RuntimeFixture::senseBody(0));
+    pollfd pfdFirst{connection.getSocket(), POLLIN, 0};
+    ASSERT_GT(poll(&pfdFirst, 1, 2000), 0);
+    poll(nullptr, 0, 5);
+    char bufFirst[3320];
+    ASSERT_EQ(connection.receiveMessage(bufFirst, 3300), 1);
     server.reply(RuntimeFixture::senseBody(1));
     // The datagram waits in the socket until 20 ms have passed.
     const auto sent = std::chrono::steady_clock::now();
