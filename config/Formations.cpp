@@ -3,6 +3,7 @@
 #include "base/Unknown.h"
 #include "config/FormationReader.h"
 #include "config/NullText.h"
+#include "config/PlayerSettings.h"
 
 #include <cmath>
 #include <fstream>
@@ -120,7 +121,9 @@ VecPosition Formations::getStrategicPosition(int iSlot, const VecPosition& posBa
   if (info.getBehindBall() && posBall.getX() < pos.getX()) pos.setX(posBall.getX());
   const bool bBallInOwnArea =
       posBall.getX() < kOwnPenaltyX && std::fabs(posBall.getY()) < kPenaltyHalfWidth;
-  const double dMinX = bBallInOwnArea && info.getBehindBall()
+  const bool bBallDeep = bBallInOwnArea || (posBall.getX() < m_dDeepBallX &&
+                                            std::fabs(posBall.getY()) < m_dDeepBallHalfWidth);
+  const double dMinX = bBallDeep && info.getBehindBall()
                            ? std::fmax(kDeepestX, std::fmin(info.getMinX(),
                                                             posBall.getX() - kBehindBallInArea))
                            : info.getMinX();
@@ -130,6 +133,11 @@ VecPosition Formations::getStrategicPosition(int iSlot, const VecPosition& posBa
     pos.setX(dMinX);
   if (pos.getX() > dMaxX) pos.setX(dMaxX);
   return pos;
+}
+
+void Formations::takeSettings(const PlayerSettings& ps) {
+  m_dDeepBallHalfWidth = ps.getDeepBallHalfWidth();
+  m_dDeepBallX = ps.getDeepBallX();
 }
 
 void Formations::show(std::ostream& os) const {

@@ -257,6 +257,12 @@ VecPosition Player::getPlayPosition() const {
 }
 
 bool Player::isMarkingTime() const {
-  return !WM->getPlayModeState().isPenalty() && WM->getPlayMode() == PM_PLAY_ON &&
-         WM->isBallControlledByOpponents(CONTROL_RADIUS);
+  const PlayModeState& modes = WM->getPlayModeState();
+  if (modes.isPenalty()) return false;
+  // Their restart in our half: the men who wait for the ball near our goal
+  // are marked before it is played, not found free once it is.
+  if (PS->getMarkAtTheirRestart() != 0 && modes.isDeadBallThem() && !modes.isKickOffThem() &&
+      isKnownPosition(WM->getBallPos()) && WM->getBallPos().getX() < 0.0)
+    return true;
+  return WM->getPlayMode() == PM_PLAY_ON && WM->isBallControlledByOpponents(CONTROL_RADIUS);
 }

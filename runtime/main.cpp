@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
 
   // Step 3: the objects of the process, in this order.
   Formations fs(opt.strFormations, FT_PLAY, opt.iNumber - 1);
+  fs.takeSettings(ps);
   WorldModel wm(&ss, &ps, &fs);
   // A player that plays (mode 0) may read, decide and send on one thread.
   const bool bOneThread = opt.iMode == 0 && ps.getRuntimeOneThread() != 0;

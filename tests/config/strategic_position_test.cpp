@@ -191,6 +191,41 @@ TEST(FormationsStrategicPosition, FollowsTheBallTheOpponentAndTheBounds) {
   }
 }
 
+// A ball near the own goal line but out on the wing lets the players who
+// keep behind it drop too: nearer the line than the deep ball's x and as far
+// off the middle as its half width. The penalty area itself always does.
+TEST(FormationsStrategicPosition, TheDeepBallsBoundsWidenTheAreaThatLetsThemDrop) {
+  struct Case {
+    double dHalfWidth;
+    double dDeepX;
+    VecPosition ball;
+    double dExpectedX;
+  } cases[] = {
+      {34.0, -36.0, {-45, 25}, -45.0},    // wide ball, the wider rule: drops
+      {34.0, -36.0, {-45, -33}, -45.0},   // the other wing
+      {34.0, -36.0, {-51.5, 33}, -50.0},  // the corner kick's spot: down to x = -50
+      {30.0, -36.0, {-45, 31}, 0.0},      // beyond the half width: stays
+      {34.0, -36.0, {-33, 25}, 0.0},      // not as deep as the deep ball's x: stays
+      {34.0, -30.0, {-33, 25}, -33.0},    // a deeper x bound takes it
+      {10.0, -45.0, {-40, 15}, -40.0},    // narrower bounds than the area: the area holds
+      {20.16, -36.0, {-45, 25}, 0.0},     // the defaults: the area only
+  };
+  TempDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string strFile = dir.file("formations.conf");
+  writeFile(strFile, testBlock().text());
+  Formations f(strFile.c_str(), FT_PLAY, kSlotPlain);
+  for (const Case& c : cases) {
+    f.setDeepBallHalfWidth(c.dHalfWidth);
+    f.setDeepBallX(c.dDeepX);
+    const VecPosition pos =
+        f.getStrategicPosition(kSlotRaised, c.ball, VecPosition(-40, 30), VecPosition(0, 0), 60,
+                               BH_NONE);
+    EXPECT_NEAR(pos.getX(), c.dExpectedX, 1e-9)
+        << c.dHalfWidth << " " << c.dDeepX << " at " << c.ball.getX() << " " << c.ball.getY();
+  }
+}
+
 TEST(FormationsStrategicPosition, SlotMinusOneIsTheAgentsOwnAndBadSlotsAreRefused) {
   TempDir dir;
   ASSERT_TRUE(dir.isValid());

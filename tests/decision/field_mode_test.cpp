@@ -314,3 +314,43 @@ TEST(FieldMode, ShootOutForcesTheNarrowViewFirst) {
 }
 
 } // namespace
+
+// At their corner the wide midfielder, whose place is nearest, takes the man
+// who waits in front of our goal before the ball comes in, when the setting asks for it; never at
+// their kick-off, nor for a restart in their half, where the team keeps its
+// places.
+TEST(FieldMode, TheirRestartInOurHalfIsMarkedWhenTheSettingSaysSo) {
+  struct Case {
+    const char* name;
+    int iMark;
+    PlayModeT pm;
+    VecPosition ball;
+    bool bMarks;
+  } cases[] = {
+      {"their corner, the setting on: marks", 1, PM_CORNER_KICK_RIGHT, {-52, 33}, true},
+      {"their kick-in in our third: marks", 1, PM_KICK_IN_RIGHT, {-40, 34}, true},
+      {"the setting off: keeps his place", 0, PM_CORNER_KICK_RIGHT, {-52, 33}, false},
+      {"their kick-off: keeps his place", 1, PM_KICK_OFF_RIGHT, {0, 0}, false},
+      {"their free kick in their half: keeps his place", 1, PM_FREE_KICK_RIGHT, {5, 20}, false},
+  };
+  const VecPosition posMan(-47, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecisionFixture f(6);
+    f.ps.setMarkAtTheirRestart(c.iMark);
+    f.setPlayMode(c.pm);
+    f.place(OBJECT_BALL, c.ball);
+    f.place(OBJECT_OPPONENT_7, c.ball + VecPosition(0, 0.5)); // the taker
+    f.place(OBJECT_OPPONENT_10, posMan);
+    f.place(OBJECT_TEAMMATE_2, c.ball + VecPosition(10, -10)); // nearer the ball than the agent
+    f.placeAgentOnStrategicPosition();
+    const VecPosition posPlay = f.player.getPlayPosition();
+    if (c.bMarks) {
+      EXPECT_LT(posPlay.getDistanceTo(posMan), 2.6) << posPlay.getX() << " " << posPlay.getY();
+      EXPECT_LT(posPlay.getX(), posMan.getX()); // on the goal side
+      EXPECT_EQ(f.player.determinePlayerActionMode(), ACT_MOVE_TO_STRATEGIC_POSITION);
+    } else {
+      EXPECT_EQ(posPlay, f.wm.getStrategicPosition(-1));
+    }
+  }
+}

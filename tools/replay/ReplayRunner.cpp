@@ -13,6 +13,7 @@ ReplayRunner::ReplayRunner(const char* strTeamName)
     : m_formations(REPLAY_FORMATIONS_FILE, FT_PLAY, 0),
       m_worldModel(&m_serverSettings, &m_playerSettings, &m_formations),
       m_senseHandler(nullptr, &m_worldModel, &m_serverSettings, &m_playerSettings, nullptr) {
+  m_formations.takeSettings(m_playerSettings);
   m_worldModel.setOurTeamName(strTeamName);
   m_senseHandler.setErrorEcho(std::cerr); // standard output carries the CSV
 }
