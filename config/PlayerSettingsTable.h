@@ -64,7 +64,7 @@
   X(PLAIN, double, m_dDeadBallMoveShare, DeadBallMoveShare, "dead_ball_move_share", 0.5) \
   X(PLAIN, double, m_dTheirRestartDrop, TheirRestartDrop, "their_restart_drop", 8.0) \
   X(PLAIN, int, m_iMarkAtTheirRestart, MarkAtTheirRestart, "mark_at_their_restart", 0) \
-  X(PLAIN, double, m_dDeepBallHalfWidth, DeepBallHalfWidth, "deep_ball_half_width", 20.16) \
+  X(PLAIN, double, m_dDeepBallHalfWidth, DeepBallHalfWidth, "deep_ball_half_width", 35.0) \
   X(PLAIN, double, m_dDeepBallX, DeepBallX, "deep_ball_x", -36.0) \
   X(TEXT, FILE_NAME_SIZE, m_strDirectPassParamsFile, DirectPassParamsFile, "directpass_params_file", "weights/directpass.data") \
   X(TEXT, FILE_NAME_SIZE, m_strLeadingPassParamsFile, LeadingPassParamsFile, "leadingpass_params_file", "weights/leadingpass.data") \

@@ -73,7 +73,7 @@ const KeyText kDefaults[] = {
     {"dead_ball_move_share", "0.5"},
     {"their_restart_drop", "8"},
     {"mark_at_their_restart", "0"},
-    {"deep_ball_half_width", "20.16"},
+    {"deep_ball_half_width", "35"},
     {"deep_ball_x", "-36"},
     {"directpass_params_file", "weights/directpass.data"},
     {"leadingpass_params_file", "weights/leadingpass.data"},

@@ -208,7 +208,7 @@ TEST(FormationsStrategicPosition, TheDeepBallsBoundsWidenTheAreaThatLetsThemDrop
       {34.0, -36.0, {-33, 25}, 0.0},      // not as deep as the deep ball's x: stays
       {34.0, -30.0, {-33, 25}, -33.0},    // a deeper x bound takes it
       {10.0, -45.0, {-40, 15}, -40.0},    // narrower bounds than the area: the area holds
-      {20.16, -36.0, {-45, 25}, 0.0},     // the defaults: the area only
+      {20.16, -36.0, {-45, 25}, 0.0},     // the area's own bounds: the area only
   };
   TempDir dir;
   ASSERT_TRUE(dir.isValid());

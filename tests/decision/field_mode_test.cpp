@@ -315,8 +315,9 @@ TEST(FieldMode, ShootOutForcesTheNarrowViewFirst) {
 
 } // namespace
 
-// At their corner the wide midfielder, whose place is nearest, takes the man
-// who waits in front of our goal before the ball comes in, when the setting asks for it; never at
+// At their corner the centre back, whose place (dropped to the goal line
+// for the deep ball) is nearest, takes the man who waits in front of our
+// goal before the ball comes in, when the setting asks for it; never at
 // their kick-off, nor for a restart in their half, where the team keeps its
 // places.
 TEST(FieldMode, TheirRestartInOurHalfIsMarkedWhenTheSettingSaysSo) {
@@ -336,8 +337,10 @@ TEST(FieldMode, TheirRestartInOurHalfIsMarkedWhenTheSettingSaysSo) {
   const VecPosition posMan(-47, 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DecisionFixture f(6);
+    DecisionFixture f(3);
     f.ps.setMarkAtTheirRestart(c.iMark);
+    f.ps.setDeepBallHalfWidth(35.0);
+    f.formations.takeSettings(f.ps);
     f.setPlayMode(c.pm);
     f.place(OBJECT_BALL, c.ball);
     f.place(OBJECT_OPPONENT_7, c.ball + VecPosition(0, 0.5)); // the taker
