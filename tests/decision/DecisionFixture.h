@@ -62,7 +62,6 @@ struct DecisionFixture : SkillFixture {
         player((formations.setPlayerInFormation(0), &queue), &wm, &ss, &ps, &formations, "Alpha",
                9.35, -1) {
     formations.readFormations(PROJECT_ROOT_DIR "/formations.conf");
-    formations.takeSettings(ps);
     formations.setPlayerInFormation(iNumber - 1);
     setStamina(ss.getStaminaMax());
   }

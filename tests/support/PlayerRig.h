@@ -19,6 +19,8 @@ struct PlayerRig {
       : formations(formation == Formation::TeamFile ? PROJECT_ROOT_DIR "/formations.conf" : nullptr,
                    FT_PLAY, iSlot),
         wm(&ss, &ps, &formations) {
+    // The formation settings of the parameter file, as the player takes them.
+    formations.takeSettings(ps);
     wm.setOurTeamName(strTeam);
   }
   PlayerRig(const PlayerRig&) = delete;
