@@ -10,6 +10,7 @@
 #include "geometry/Line.h"
 #include "world/WorldModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +58,14 @@ constexpr int RESTART_NEW_GAP = 3;
 // fewer opponents.
 constexpr double KICK_OFF_LONG_X = 40.0;
 constexpr double KICK_OFF_LONG_Y = 25.0;
+// A ball slower than this lies still; a taker whose kick at it the server
+// refused steps to this share of his reach from it, at least this far off
+// its edge (he must not run into it).
+constexpr double STILL_BALL_SPEED = 0.01;
+constexpr double STEP_IN_REACH_SHARE = 0.6;
+constexpr double STEP_IN_CLEARANCE = 0.15;
+// A point that near behind him he reaches walking backwards, not turning.
+constexpr double STEP_IN_BACK_DIST = 1.5;
 
 } // namespace
 
@@ -81,6 +90,18 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   // teammate with the most room; without one, from the own third long and
   // wide on the ball's side, elsewhere a leading pass or a kick at the goal.
   if (WM->getPlayModeState().isDeadBallUs()) {
+    // The server refused the kick of the cycle before at a ball that lies
+    // still: it lies a little beyond his reach, where his sight, which
+    // rounds distances, puts it within. He steps nearer, or he would kick
+    // in vain until the referee drops the ball.
+    if (WM->isLastKickRefused() && WM->getBallSpeed() < STILL_BALL_SPEED) {
+      const VecPosition posBall = WM->getBallPos();
+      const double dStand = std::max(STEP_IN_REACH_SHARE * SS->getMaximalKickDist(),
+                                     SS->getPlayerSize() + SS->getBallSize() + STEP_IN_CLEARANCE);
+      VecPosition posStand = posAgent - posBall;
+      posStand.setMagnitude(dStand);
+      return moveToPos(posBall + posStand, PS->getPlayerWhenToTurnAngle(), STEP_IN_BACK_DIST);
+    }
     const SoccerCommand c =
         turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
     if (tired != TIREDNESS_GOOD) return c;

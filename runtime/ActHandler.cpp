@@ -62,12 +62,13 @@ bool ActHandler::sendCommandsBy(bool bByTimer) {
   }
   // Step 2: hold back while the server has not performed what came before.
   const bool bPerformed = in->isQueuedActionPerformed();
-  if (!bPerformed && m_timeLastSent == now - 1) noteHoleLocked(now, *in);
+  const Time timeJudged = in->getCommands().getTimeJudged(now);
+  if (!bPerformed && m_timeLastSent == timeJudged) noteHoleLocked(now, *in);
   // With a hold-back fraction, only commands that left late in their cycle
   // can still be on their way; earlier ones the server refused (a kick out
   // of reach, a player frozen after a tackle), and holding back would only
   // lose this cycle too.
-  const bool bMayBeLate = m_dHoldBackAfter <= 0.0 || m_timeLastSent != now - 1 ||
+  const bool bMayBeLate = m_dHoldBackAfter <= 0.0 || m_timeLastSent != timeJudged ||
                           m_dLastDelayPercent >= 100.0 * m_dHoldBackAfter;
   if (!bPerformed && m_cmdPrimary.m_commandType != CMD_CATCH && bMayBeLate) {
     Log.logWithTime(2, " previous message not processed yet; don't send");

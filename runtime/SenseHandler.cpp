@@ -170,6 +170,7 @@ bool SenseHandler::analyzeSenseMessage(SenseData& in, const char* strMsg) {
                                      CMD_TURNNECK, CMD_CATCH, CMD_MOVE, CMD_CHANGEVIEW};
   for (CommandT c : counted)
     in.getCommands().setNrOfCommands(c, Parse::parseFirstInt(&p));
+  in.getCommands().setSenseTime(time);
 
   // Step 7: wake the main thread.
   in.setTimeLastSenseMessage(time);

@@ -57,7 +57,8 @@ private:
   bool analyzeSeeGlobalMessage(SenseData& in, const char* strMsg);
   bool analyzeInitMessage(SenseData& in, const char* strMsg);
   bool analyzeHearMessage(SenseData& in, const char* strMsg);
-  bool analyzeRefereeMessage(SenseData& in, const char* strMsg);
+  // `iHearCycle`: the cycle the hear message names (-1: none, the inbox's).
+  bool analyzeRefereeMessage(SenseData& in, const char* strMsg, int iHearCycle);
   bool analyzePlayerMessage(SenseData& in, const char* strMsg);
   bool analyzeCheckBall(SenseData& in, const char* strMsg);
   bool analyzeTeamNamesMessage(SenseData& in, const char* strMsg);

@@ -28,12 +28,13 @@ bool SenseHandler::analyzeHearMessage(SenseData& in, const char* strMsg) {
   Log.log(1, "HEAR MSG: %s", strMsg);
   const char* p = strMsg;
   Parse::skipCharacters(6, &p); // "(hear "
-  if (SoccerTypes::isPlayer(in.getAgentObjectType())) Parse::parseFirstInt(&p);
+  const int iHearCycle =
+      SoccerTypes::isPlayer(in.getAgentObjectType()) ? Parse::parseFirstInt(&p) : -1;
 
   // Step 2: the sender.
   switch (Parse::gotoFirstNonSpace(&p)) {
   case 'r':
-    return analyzeRefereeMessage(in, p);
+    return analyzeRefereeMessage(in, p, iHearCycle);
   case 'c': {
     Parse::skipCharacters(7, &p); // coach "
     char strText[SenseData::MAX_MSG + 1];
@@ -49,7 +50,7 @@ bool SenseHandler::analyzeHearMessage(SenseData& in, const char* strMsg) {
   }
 }
 
-bool SenseHandler::analyzeRefereeMessage(SenseData& in, const char* strMsg) {
+bool SenseHandler::analyzeRefereeMessage(SenseData& in, const char* strMsg, int iHearCycle) {
   const char* p = strMsg;
   const Time now = in.getCurrentTime();
   in.setTimeLastRefereeMessage(now);
@@ -61,7 +62,8 @@ bool SenseHandler::analyzeRefereeMessage(SenseData& in, const char* strMsg) {
   Log.log(2, " referee message: %s %s",
           SoccerTypes::printable(SoccerTypes::getRefereeMessageStr(rm)), in.getLastHearMessage());
   const PlayModeT pm = SoccerTypes::getPlayModeFromRefereeMessage(rm);
-  if (pm != PM_ILLEGAL) in.setPlayMode(pm);
+  if (pm != PM_ILLEGAL)
+    in.setPlayMode(pm, rm, iHearCycle >= 0 ? iHearCycle : now.getTime());
 
   const SideT side = in.getSide();
   switch (rm) {

@@ -40,8 +40,19 @@ const SoccerCommand& CommandRecord::getQueuedCommand(CommandT c) const {
   return m_queuedCommands[isValid(c) ? c : CMD_ILLEGAL];
 }
 
+void CommandRecord::setSenseTime(Time timeSense) {
+  if (timeSense == m_timeSense) return;
+  m_timeSenseBefore = m_timeSense;
+  m_timeSense = timeSense;
+}
+
+Time CommandRecord::getTimeJudged(Time timeSense) const {
+  if (timeSense == m_timeSense && m_timeSenseBefore.getTime() >= 0) return m_timeSenseBefore;
+  return timeSense - 1;
+}
+
 bool CommandRecord::isQueuedActionPerformed(Time timeSense) const {
-  const Time timePrevious = timeSense - 1;
+  const Time timePrevious = getTimeJudged(timeSense);
   for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c)
     if (m_queuedCommands[c].m_time == timePrevious && !m_bPerformedCommands[c]) return false;
   return true;

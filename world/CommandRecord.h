@@ -28,8 +28,16 @@ public:
   bool processQueuedCommands(SoccerCommand* commands, int iNr, Time now);
   const SoccerCommand& getQueuedCommand(CommandT c) const;
 
-  // False when a command sent in the cycle before `timeSense` was not
-  // performed according to the counters of `timeSense`.
+  // The time of the body sense whose counters were stored last; the one
+  // before it is the cycle whose commands they judge.
+  void setSenseTime(Time timeSense);
+  // The cycle whose commands the counters of `timeSense` judge: that of the
+  // body sense before it, which after steps with the clock stopped is the
+  // last of them, not `timeSense` - 1 (the first); `timeSense` - 1 while
+  // no earlier body sense is known.
+  Time getTimeJudged(Time timeSense) const;
+  // False when a command sent in the cycle judged by `timeSense` was not
+  // performed according to its counters.
   bool isQueuedActionPerformed(Time timeSense) const;
 
 private:
@@ -38,6 +46,8 @@ private:
   SoccerCommand m_queuedCommands[NR_COMMANDS];
   bool m_bPerformedCommands[NR_COMMANDS] = {};
   int m_iCommandCounters[NR_COMMANDS] = {};
+  Time m_timeSense{-1, 0};
+  Time m_timeSenseBefore{-1, 0};
 };
 
 #endif

@@ -80,8 +80,12 @@ SenseEvent* SenseData::addEvent(SenseEvent::Kind kind) {
   return ev;
 }
 
-void SenseData::setPlayMode(PlayModeT pm) {
-  if (SenseEvent* ev = addEvent(SenseEvent::PLAY_MODE)) ev->playMode = pm;
+void SenseData::setPlayMode(PlayModeT pm, RefereeMessageT rm, int iCycle) {
+  if (SenseEvent* ev = addEvent(SenseEvent::PLAY_MODE)) {
+    ev->playMode = pm;
+    ev->refereeMessage = rm;
+    ev->time = Time(iCycle, 0);
+  }
 }
 
 void SenseData::addOneToGoalDiff() {

@@ -28,7 +28,7 @@ struct AgentSense {
 // is seen, even when "play_on" follows in the same cycle).
 struct SenseEvent {
   enum Kind {
-    PLAY_MODE,  // playMode
+    PLAY_MODE,  // playMode, refereeMessage, time (the cycle heard)
     GOAL_DIFF,  // iValue: +1 or -1
     SEE_GLOBAL, // object, time, pos, vel, dBody, dNeck
     CATCH,      // refereeMessage, time
@@ -119,7 +119,9 @@ public:
   unsigned getSeeMessageCount() const { return m_iSeeMessageCount; }
 
   // --- events, kept in arrival order -------------------------------------------
-  void setPlayMode(PlayModeT pm);
+  // `rm` and `iCycle`: the referee's call that gave the mode and the cycle
+  // it was heard in (none for a mode from elsewhere).
+  void setPlayMode(PlayModeT pm, RefereeMessageT rm = REFC_ILLEGAL, int iCycle = -1);
   void addOneToGoalDiff();
   void subtractOneFromGoalDiff();
   void processSeeGlobalInfo(ObjectT o, Time time, VecPosition pos, VecPosition vel,

@@ -10,7 +10,9 @@ bool UpdateCycleState::isCommandConfirmed(const CommandRecord& commands, Command
                                           Time now) const {
   if (!commands.isPerformed(c)) return false;
   const Time timeSent = commands.getQueuedCommand(c).m_time;
-  return (timeSent == now - 1 || timeSent == now - 2) && timeSent != m_timeCommandConsumed[c];
+  // After steps with the clock stopped the cycle before is the last of them.
+  return (timeSent == commands.getTimeJudged(now) || timeSent == now - 1 || timeSent == now - 2) &&
+         timeSent != m_timeCommandConsumed[c];
 }
 
 void UpdateCycleState::consumeCommand(const CommandRecord& commands, CommandT c) {

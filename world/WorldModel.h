@@ -111,6 +111,14 @@ public:
   // The visual pattern expects a message this cycle (the send moment was chosen by it).
   bool isVisualExpected() const { return m_cycle.m_bVisualExpected; }
   bool shallIKickPenalty() const { return m_iPlayerForPenalty == m_iPlayerNumber; }
+  // After a foul, an offside, a free kick fault or a back pass the referee
+  // holds the ball, the clock stopped, until he gives the free kick in the
+  // next cycle: the server refuses every kick meanwhile. True from the call
+  // to the next mode, within the cycle the call was heard in.
+  bool isBallHeldByReferee() const;
+  // The kick sent in the cycle before the last body sense was not performed
+  // by it: the ball was out of reach, or the referee held it.
+  bool isLastKickRefused() const;
   VecPosition getPenaltyPoint(SideT side) const;
 
   // --- the agent and the ball -----------------------------------------------------
@@ -363,6 +371,9 @@ private:
   Time m_timeLastCatch{-1, 0};
   Time m_timeLastTackle{-1, 0};
   Time m_timeLastRefereeMessage{-1, 0};
+  // The cycle of the referee's last call that holds the ball (a foul, an
+  // offside, ...) while its mode stands; -1 otherwise.
+  int m_iCallCycle = -1;
 
   char m_strTeamName[64] = "";
   char m_strOpponentTeamName[64] = "Opponent";

@@ -18,6 +18,16 @@ int WorldModel::getTimeSinceLastCatch() const {
   return m_timeLastSenseMessage - m_timeLastCatch;
 }
 
+bool WorldModel::isBallHeldByReferee() const {
+  return m_iCallCycle >= 0 && getCurrentTime().getTime() == m_iCallCycle;
+}
+
+bool WorldModel::isLastKickRefused() const {
+  const SoccerCommand& kick = m_commands.getQueuedCommand(CMD_KICK);
+  return kick.m_commandType == CMD_KICK && kick.m_time.getTime() >= 0 &&
+         kick.m_time == m_commands.getTimeJudged(m_timeLastSenseMessage) && !m_commands.isPerformed(CMD_KICK);
+}
+
 int WorldModel::getTimeSinceLastTackle() const {
   if (m_timeLastTackle.getTime() == -1) return 1000;
   return m_timeLastSenseMessage - m_timeLastTackle;

@@ -19,6 +19,24 @@ void copyMessage(char (&strDst)[N], const char* strSrc) {
   strDst[n] = '\0';
 }
 
+// The calls after which the referee holds the ball for a few steps, the
+// clock stopped, before he gives the restart they lead to.
+bool isRefereeCall(RefereeMessageT rm) {
+  switch (rm) {
+  case REFC_FOUL_LEFT:
+  case REFC_FOUL_RIGHT:
+  case REFC_OFFSIDE_LEFT:
+  case REFC_OFFSIDE_RIGHT:
+  case REFC_FREE_KICK_FAULT_LEFT:
+  case REFC_FREE_KICK_FAULT_RIGHT:
+  case REFC_BACK_PASS_LEFT:
+  case REFC_BACK_PASS_RIGHT:
+    return true;
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 bool WorldModel::waitForNewInformation() {
@@ -105,6 +123,7 @@ void WorldModel::applyEvent(const SenseEvent& ev) {
   switch (ev.kind) {
   case SenseEvent::PLAY_MODE:
     setPlayMode(ev.playMode);
+    m_iCallCycle = isRefereeCall(ev.refereeMessage) ? ev.time.getTime() : -1;
     break;
   case SenseEvent::GOAL_DIFF:
     if (ev.iValue > 0)

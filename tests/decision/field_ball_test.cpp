@@ -48,6 +48,39 @@ TEST(FieldWithBall, ATiredTakerOfTheOwnSetPieceOnlyFacesTheGoal) {
   }
 }
 
+// His sight put the still ball within his reach, but the server did not
+// perform the kick he sent the cycle before: he steps nearer instead of
+// kicking again; a kick it performed leaves the restart as it was.
+TEST(FieldWithBall, ATakerWhoseKickAtTheStillBallWasRefusedStepsNearer) {
+  for (const bool bRefused : {true, false}) {
+    SCOPED_TRACE(bRefused);
+    RatingFixture f(7);
+    f.setPlayMode(PM_FREE_KICK_LEFT);
+    f.place(OBJECT_TEAMMATE_9, VecPosition(5, 25));
+    f.place(OBJECT_OPPONENT_4, VecPosition(20, -10));
+    SoccerCommand kick(CMD_KICK, 50.0, 0.0);
+    {
+      SenseInbox::Access in = f.wm.getInbox().access();
+      in->getCommands().processQueuedCommands(&kick, 1, f.wm.getCurrentTime());
+      if (!bRefused) in->getCommands().setNrOfCommands(CMD_KICK, 1);
+    }
+    f.advance(1);
+    withBall(f, VecPosition(0, 10), 90.0);
+    f.place(OBJECT_BALL, VecPosition(0, 11)); // 1 m ahead: within the reach he believes
+    ASSERT_TRUE(f.wm.isBallKickable());
+    const SoccerCommand c = f.player.determinePlayerActionWithBall();
+    if (bRefused) {
+      ASSERT_EQ(c.m_commandType, CMD_DASH);
+      EXPECT_GT(c.m_dPower, 0.0); // towards the ball, which lies ahead
+      const double dNext = f.wm.predictAgentPosAfterCommand(c).getDistanceTo(f.wm.getBallPos());
+      EXPECT_LT(dNext, 0.9);
+      EXPECT_GT(dNext, f.ss.getPlayerSize() + f.ss.getBallSize());
+    } else {
+      EXPECT_NE(c.m_commandType, CMD_DASH); // the restart as ever (here he faces the goal first)
+    }
+  }
+}
+
 TEST(FieldWithBall, AFreshTakerWithSomebodyToPassToKicksTheSetPieceAtOnce) {
   RatingFixture f(7);
   f.setPlayMode(PM_FREE_KICK_LEFT);

@@ -15,6 +15,12 @@ void ballWithTeammate(DecisionFixture& f, VecPosition posBall) {
   f.place(OBJECT_TEAMMATE_10, posBall + VecPosition(-0.5, 0));
 }
 
+// The referee's call `rm`, heard in the current cycle, gave the mode `pm`.
+void callBy(DecisionFixture& f, PlayModeT pm, RefereeMessageT rm) {
+  f.wm.getInbox().access()->setPlayMode(pm, rm, f.wm.getCurrentCycle());
+  f.wm.applySensoryInput();
+}
+
 // Stamina left above the level where the recovery starts to decay: below
 // 1000 the agent is tired (bad), below 2000 a little (average).
 void setStaminaAboveDecay(DecisionFixture& f, double dLeft) {
@@ -102,6 +108,45 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_BALL, VecPosition(0.5, 0));
      },
      ACT_KICK_BALL},
+    {"our free kick the referee still holds after their foul, ball at the feet: face it", 7,
+     PM_FREE_KICK_LEFT,
+     [](DecisionFixture& f) {
+       callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"the same after their offside", 7, PM_OFFSIDE_RIGHT,
+     [](DecisionFixture& f) {
+       callBy(f, PM_OFFSIDE_RIGHT, REFC_OFFSIDE_RIGHT);
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_TURN_BODY_TO_BALL},
+    {"the free kick given after the foul: kick", 7, PM_FREE_KICK_LEFT,
+     [](DecisionFixture& f) {
+       callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
+       callBy(f, PM_FREE_KICK_LEFT, REFC_FREE_KICK_LEFT);
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_KICK_BALL},
+    {"the clock gone on after the foul, no new mode heard: kick", 7, PM_FREE_KICK_LEFT,
+     [](DecisionFixture& f) {
+       callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
+       f.advance(1);
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_KICK_BALL},
+    {"their free kick after our foul, ball at the feet: not played, off to his place", 7,
+     PM_FREE_KICK_RIGHT,
+     [](DecisionFixture& f) {
+       callBy(f, PM_FREE_KICK_RIGHT, REFC_FOUL_LEFT);
+       f.placeAgent(VecPosition(0, 0));
+       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+     },
+     ACT_MOVE_TO_STRATEGIC_POSITION_SLOW},
     {"defender, an opponent's ball 1.2 m ahead (95 % likely): tackle", 3, PM_PLAY_ON,
      [](DecisionFixture& f) {
        f.placeAgent(VecPosition(-30, 0));

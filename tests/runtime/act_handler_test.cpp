@@ -16,9 +16,9 @@ using testing::internal::GetCapturedStderr;
 struct QueueFixture : ConnectedRig {
   QueueFixture() { newCycle(10, {}); }
 
-  // A body sense of `iCycle` whose counters say which commands were
-  // performed since the last one.
-  void newCycle(int iCycle, std::initializer_list<CommandT> performed) {
+  // A body sense of `iCycle` (its `iStopped`th step with the clock stopped)
+  // whose counters say which commands were performed since the last one.
+  void newCycle(int iCycle, std::initializer_list<CommandT> performed, int iStopped = 0) {
     SenseInbox::Access in = wm.getInbox().access();
     for (CommandT c : performed)
       in->getCommands().setNrOfCommands(c, in->getCommands().getNrOfCommands(c) + 1);
@@ -26,7 +26,8 @@ struct QueueFixture : ConnectedRig {
       if (std::find(performed.begin(), performed.end(), c) == performed.end())
         in->getCommands().setNrOfCommands(
             static_cast<CommandT>(c), in->getCommands().getNrOfCommands(static_cast<CommandT>(c)));
-    in->setTimeLastSenseMessage(Time(iCycle, 0));
+    in->getCommands().setSenseTime(Time(iCycle, iStopped));
+    in->setTimeLastSenseMessage(Time(iCycle, iStopped));
   }
 
   std::string sent() { return server.receive(300); }
@@ -177,6 +178,27 @@ TEST(CommandQueue, HoldsBackWhileThePreviousCommandsAreNotPerformed) {
   f.act.putCommandInQueue(SoccerCommand(CMD_CATCH, 20));
   EXPECT_TRUE(f.act.sendCommands());
   EXPECT_EQ(f.sent(), "(catch 20)");
+}
+
+// After steps with the clock stopped the server judged last what was sent
+// in the last of them, not in the cycle the clock stopped in: a dash it
+// refused when play stopped holds nothing back once the clock runs again.
+TEST(CommandQueue, TheFirstCycleAfterTheClockStoodStillIsJudgedByItsLastStep) {
+  QueueFixture f;
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 60));
+  ASSERT_TRUE(f.act.sendCommands());
+  f.sent();
+  f.newCycle(10, {}, 1); // play stopped: the dash not performed
+  f.act.putCommandInQueue(SoccerCommand(CMD_TURN, 30));
+  EXPECT_FALSE(f.act.sendCommands()); // held back as ever
+  f.newCycle(10, {}, 2);
+  ASSERT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(turn 30)");
+  f.newCycle(11, {CMD_TURN});
+  f.act.putCommandInQueue(SoccerCommand(CMD_DASH, 70));
+  EXPECT_TRUE(f.act.sendCommands());
+  EXPECT_EQ(f.sent(), "(dash 70)");
+  EXPECT_EQ(f.act.getStatistics().iSilentHeldBack, 1);
 }
 
 TEST(CommandQueue, WhatWasSentIsRecordedForTheWorldModel) {

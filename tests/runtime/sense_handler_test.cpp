@@ -268,6 +268,38 @@ TEST(HearMessage, RefereeMessages) {
   }
 }
 
+// A foul, an offside, a free kick fault or a back pass holds the ball, the
+// clock stopped, until the restart the next cycle; a restart's own mode
+// does not.
+TEST(HearMessage, ARefereeCallHoldsTheBallUntilTheNextModeOrCycle) {
+  const struct {
+    const char* word;
+    bool bHeld;
+  } cases[] = {
+      {"foul_charge_r", true},  {"foul_push_l", true}, {"foul_l", true},
+      {"offside_r", true},      {"free_kick_fault_l", true}, {"back_pass_r", true},
+      {"free_kick_l", false},   {"kick_in_r", false},  {"play_on", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    RuntimeFixture f;
+    f.init('l');
+    f.feed(RuntimeFixture::senseBody(40));
+    f.feed(std::string("(hear 40 referee ") + c.word + ")");
+    EXPECT_EQ(f.apply().isBallHeldByReferee(), c.bHeld);
+    f.feed(RuntimeFixture::senseBody(40)); // a step with the clock stopped
+    EXPECT_EQ(f.apply().isBallHeldByReferee(), c.bHeld);
+    f.feed(RuntimeFixture::senseBody(41));
+    EXPECT_FALSE(f.apply().isBallHeldByReferee());
+  }
+  RuntimeFixture f;
+  f.init('l');
+  f.feed(RuntimeFixture::senseBody(40));
+  f.feed("(hear 40 referee foul_charge_r)");
+  f.feed("(hear 40 referee free_kick_l)");
+  EXPECT_FALSE(f.apply().isBallHeldByReferee());
+}
+
 TEST(HearMessage, PenaltyAndCatchMessages) {
   RuntimeFixture f;
   f.init('r', 9);

@@ -28,12 +28,12 @@ struct RecordingHash {
 // localisation or estimation shows up here (an intended one brings new
 // hashes with it).
 const RecordingHash kRecordings[] = {
-    {"match1/left1.txt", 0x0f44afd46a295a7fULL},  {"match1/left2.txt", 0x8c8ba063b790990cULL},
-    {"match1/left3.txt", 0x38977d654d9fe4d2ULL},  {"match1/right1.txt", 0xcb7583983ba76990ULL},
+    {"match1/left1.txt", 0x0f44afd46a295a7fULL},  {"match1/left2.txt", 0x2fa3f2e5dc15fd70ULL},
+    {"match1/left3.txt", 0x0fc00f2d70094638ULL},  {"match1/right1.txt", 0xcb7583983ba76990ULL},
     {"match1/right2.txt", 0x7f9d65ceb367f537ULL}, {"match1/right3.txt", 0x11c9b578f75fb282ULL},
-    {"versus1/p1.txt", 0x785cbd8a8e5b2115ULL},    {"versus1/p3.txt", 0x803a4a0a4e52ae29ULL},
-    {"versus1/p6.txt", 0x10c4697506738da2ULL},    {"versus1/p9.txt", 0x40bee5c666ec3f8dULL},
-    {"versus1/p11.txt", 0x6e6a23ee75ba00cbULL}};
+    {"versus1/p1.txt", 0x785cbd8a8e5b2115ULL},    {"versus1/p3.txt", 0x6d7b4bef78dbb2f8ULL},
+    {"versus1/p6.txt", 0xf06a706957833d87ULL},    {"versus1/p9.txt", 0xb09e19a5465ee657ULL},
+    {"versus1/p11.txt", 0x1c9f793dc04aa608ULL}};
 
 TEST(ReplayOutput, IsByteIdenticalToTheStoredHashForEveryRecording) {
   SKIP_WITHOUT_RECORDINGS("match1", "versus1");

@@ -70,6 +70,28 @@ TEST(CommandRecord, QueuedActionPerformedJudgesTheCycleBefore) {
   }
 }
 
+// The counters judge the commands sent after the body sense before them:
+// the cycle before, or after steps with the clock stopped the last of them.
+TEST(CommandRecord, TheCycleJudgedIsThatOfTheBodySenseBefore) {
+  CommandRecord rec;
+  EXPECT_EQ(rec.getTimeJudged(Time(193, 0)), Time(192, 0)); // no body sense before
+  rec.setSenseTime(Time(192, 49));
+  rec.setSenseTime(Time(192, 50));
+  SoccerCommand dash(CMD_DASH, 60);
+  rec.processQueuedCommands(&dash, 1, Time(192, 0)); // refused when the clock stopped
+  SoccerCommand turn(CMD_TURN, 30);
+  rec.processQueuedCommands(&turn, 1, Time(192, 50));
+  rec.setNrOfCommands(CMD_DASH, 0);
+  rec.setNrOfCommands(CMD_TURN, 1);
+  rec.setSenseTime(Time(193, 0));
+  EXPECT_EQ(rec.getTimeJudged(Time(193, 0)), Time(192, 50));
+  EXPECT_TRUE(rec.isQueuedActionPerformed(Time(193, 0)));
+  rec.setNrOfCommands(CMD_TURN, 1); // the same sense again: the turn not counted
+  EXPECT_FALSE(rec.isQueuedActionPerformed(Time(193, 0)));
+  rec.setSenseTime(Time(193, 0)); // repeated: the sense before stays
+  EXPECT_EQ(rec.getTimeJudged(Time(193, 0)), Time(192, 50));
+}
+
 TEST(WorldModelCommands, SenderRecordsReachTheModel) {
   WorldFixture f(SIDE_LEFT, 3, 50);
   {
