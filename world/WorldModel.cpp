@@ -27,13 +27,16 @@ Object* WorldModel::getObjectPtrFromType(ObjectT o) {
 }
 
 const Object* WorldModel::getObjectPtrFromType(ObjectT o) const {
+  // The ball and the numbered players first and by plain arithmetic: the
+  // queries over the players ask for them thousands of times a cycle.
+  if (o == OBJECT_BALL) return &m_ball;
+  if (o >= OBJECT_TEAMMATE_1 && o <= OBJECT_TEAMMATE_11)
+    return o == m_agent.getType() ? static_cast<const Object*>(&m_agent)
+                                  : &m_teammates[o - OBJECT_TEAMMATE_1];
+  if (o >= OBJECT_OPPONENT_1 && o <= OBJECT_OPPONENT_11)
+    return o == m_agent.getType() ? static_cast<const Object*>(&m_agent)
+                                  : &m_opponents[o - OBJECT_OPPONENT_1];
   if (o == OBJECT_ILLEGAL) return nullptr;
-  if (SoccerTypes::isKnownPlayer(o)) {
-    if (o == m_agent.getType()) return &m_agent;
-    const int i = SoccerTypes::getIndex(o);
-    if (i < 0 || i >= MAX_TEAMMATES) return nullptr;
-    return SoccerTypes::isTeammate(o) ? &m_teammates[i] : &m_opponents[i];
-  }
   if (SoccerTypes::isFlag(o) || SoccerTypes::isGoal(o)) {
     const int i = SoccerTypes::getIndex(o);
     return (i >= 0 && i < MAX_FLAGS) ? &m_flags[i] : nullptr;
@@ -42,7 +45,6 @@ const Object* WorldModel::getObjectPtrFromType(ObjectT o) const {
     const int i = SoccerTypes::getIndex(o);
     return (i >= 0 && i < MAX_LINES) ? &m_lines[i] : nullptr;
   }
-  if (o == OBJECT_BALL) return &m_ball;
   if (o == OBJECT_OPPONENT_GOALIE) return getObjectPtrFromType(getOppGoalieType());
   if (o == OBJECT_TEAMMATE_GOALIE) return getObjectPtrFromType(getOwnGoalieType());
   return nullptr;
