@@ -8,6 +8,7 @@
 #include "decision/ThinkTime.h"
 #include "soccer/ActionT.h"
 #include "soccer/Time.h"
+#include "world/Stamina.h"
 
 #include <atomic>
 #include <iosfwd>
@@ -80,6 +81,8 @@ public:
   // What to do with a kickable ball; CMD_ILLEGAL when nothing is to be done.
   SoccerCommand determineActionWithBall(bool bGoalie);
   SoccerCommand determinePlayerActionWithBall();
+  // The field player's own restart, its taker at the ball.
+  SoccerCommand playOwnRestart(VecPosition posAgent, TiredNessT tired);
   SoccerCommand determineGoalieActionWithBall();
 
   // A position that the rules may act on: finite and not the placeholder of

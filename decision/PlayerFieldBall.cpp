@@ -86,58 +86,14 @@ SoccerCommand Player::determinePlayerActionWithBall() {
   isShotOk(m_posGoalL, &dProbL);
   isShotOk(m_posGoalR, &dProbR);
 
-  // Step 2: the own set piece: face the goal, then a safe pass to the
-  // teammate with the most room; without one, from the own third long and
-  // wide on the ball's side, elsewhere a leading pass or a kick at the goal.
+  // Step 2: the own set piece. While the referee still holds the ball
+  // every kick is refused: the taker goes through the restart as ever (he
+  // looks about meanwhile) but faces the ball instead of kicking it.
   if (WM->getPlayModeState().isDeadBallUs()) {
-    // The server refused the kick of the cycle before at a ball that lies
-    // still: it lies a little beyond his reach, where his sight, which
-    // rounds distances, puts it within. He steps nearer, or he would kick
-    // in vain until the referee drops the ball.
-    if (WM->isLastKickRefused() && WM->getBallSpeed() < STILL_BALL_SPEED) {
-      const VecPosition posBall = WM->getBallPos();
-      const double dStand = std::max(STEP_IN_REACH_SHARE * SS->getMaximalKickDist(),
-                                     SS->getPlayerSize() + SS->getBallSize() + STEP_IN_CLEARANCE);
-      VecPosition posStand = posAgent - posBall;
-      posStand.setMagnitude(dStand);
-      return moveToPos(posBall + posStand, PS->getPlayerWhenToTurnAngle(), STEP_IN_BACK_DIST);
-    }
-    const SoccerCommand c =
-        turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
-    if (tired != TIREDNESS_GOOD) return c;
-    // The coach may have the kick-off played long, into the corner of their
-    // half with fewer opponents, rather than kept with a short pass.
-    if (WM->getPlayModeState().isKickOffUs() && PS->getKickOffLong() != 0) {
-      const double dSide =
-          WM->getNrInSetInCircle(
-              OBJECT_SET_OPPONENTS,
-              Circle(VecPosition(KICK_OFF_LONG_X, -KICK_OFF_LONG_Y), KICK_OFF_LONG_Y)) <
-                  WM->getNrInSetInCircle(
-                      OBJECT_SET_OPPONENTS,
-                      Circle(VecPosition(KICK_OFF_LONG_X, KICK_OFF_LONG_Y), KICK_OFF_LONG_Y))
-              ? -1.0
-              : 1.0;
-      return kickTo(VecPosition(KICK_OFF_LONG_X, dSide * KICK_OFF_LONG_Y), SS->getBallSpeedMax());
-    }
-    const SoccerCommand restart = makeRestartPass();
-    if (!restart.isIllegal()) return restart;
-    // The taker faces their goal and has not seen his teammates for a
-    // while: he looks back at them before he gives up on a pass.
-    if (m_timeRestartLook.getTime() < 0 || WM->getPlayMode() != m_pmRestartLook ||
-        WM->getCurrentTime() - m_timeRestartLookLast > RESTART_NEW_GAP) {
-      m_timeRestartLook = WM->getCurrentTime();
-      m_pmRestartLook = WM->getPlayMode();
-    }
-    m_timeRestartLookLast = WM->getCurrentTime();
-    if (WM->getCurrentTime() - m_timeRestartLook < RESTART_LOOK_CYCLES)
-      return turnBodyToPoint(VecPosition(-GOAL_LINE_X, 0.0), 1);
-    if (posAgent.getX() < OWN_THIRD_X) {
-      const double dSide = WM->getBallPos().getY() < 0.0 ? -1.0 : 1.0;
-      return kickTo(VecPosition(WIDE_CLEAR_X, dSide * WIDE_CLEAR_Y), WIDE_CLEAR_END_SPEED);
-    }
-    const SoccerCommand pass = makeLeadingPassIfNecessary(false);
-    if (!pass.isIllegal()) return pass;
-    return kickTo(m_posGoalL, SS->getBallSpeedMax());
+    const SoccerCommand c = playOwnRestart(posAgent, tired);
+    if (c.m_commandType == CMD_KICK && WM->isBallHeldByReferee())
+      return turnBodyToObject(OBJECT_BALL);
+    return c;
   }
 
   // Step 3: the shot, at the better corner, from close enough.
@@ -203,6 +159,60 @@ SoccerCommand Player::determinePlayerActionWithBall() {
                                                         : DRIBBLE_WITHBALL;
   Log.log(100, "make dribbling into room");
   return dribble(angDribble, d);
+}
+
+// The own set piece: face the goal, then a safe pass to the teammate with
+// the most room; without one, from the own third long and wide on the
+// ball's side, elsewhere a leading pass or a kick at the goal.
+SoccerCommand Player::playOwnRestart(VecPosition posAgent, TiredNessT tired) {
+  // The server refused the kick of the cycle before at a ball that lies
+  // still: it lies a little beyond his reach, where his sight, which
+  // rounds distances, puts it within. He steps nearer, or he would kick
+  // in vain until the referee drops the ball.
+  if (WM->isLastKickRefused() && WM->getBallSpeed() < STILL_BALL_SPEED) {
+    const VecPosition posBall = WM->getBallPos();
+    const double dStand = std::max(STEP_IN_REACH_SHARE * SS->getMaximalKickDist(),
+                                   SS->getPlayerSize() + SS->getBallSize() + STEP_IN_CLEARANCE);
+    VecPosition posStand = posAgent - posBall;
+    posStand.setMagnitude(dStand);
+    return moveToPos(posBall + posStand, PS->getPlayerWhenToTurnAngle(), STEP_IN_BACK_DIST);
+  }
+  const SoccerCommand c =
+      turnBodyToObject(WM->getSide() == SIDE_RIGHT ? OBJECT_GOAL_L : OBJECT_GOAL_R);
+  if (tired != TIREDNESS_GOOD) return c;
+  // The coach may have the kick-off played long, into the corner of their
+  // half with fewer opponents, rather than kept with a short pass.
+  if (WM->getPlayModeState().isKickOffUs() && PS->getKickOffLong() != 0) {
+    const double dSide =
+        WM->getNrInSetInCircle(
+            OBJECT_SET_OPPONENTS,
+            Circle(VecPosition(KICK_OFF_LONG_X, -KICK_OFF_LONG_Y), KICK_OFF_LONG_Y)) <
+                WM->getNrInSetInCircle(
+                    OBJECT_SET_OPPONENTS,
+                    Circle(VecPosition(KICK_OFF_LONG_X, KICK_OFF_LONG_Y), KICK_OFF_LONG_Y))
+            ? -1.0
+            : 1.0;
+    return kickTo(VecPosition(KICK_OFF_LONG_X, dSide * KICK_OFF_LONG_Y), SS->getBallSpeedMax());
+  }
+  const SoccerCommand restart = makeRestartPass();
+  if (!restart.isIllegal()) return restart;
+  // The taker faces their goal and has not seen his teammates for a
+  // while: he looks back at them before he gives up on a pass.
+  if (m_timeRestartLook.getTime() < 0 || WM->getPlayMode() != m_pmRestartLook ||
+      WM->getCurrentTime() - m_timeRestartLookLast > RESTART_NEW_GAP) {
+    m_timeRestartLook = WM->getCurrentTime();
+    m_pmRestartLook = WM->getPlayMode();
+  }
+  m_timeRestartLookLast = WM->getCurrentTime();
+  if (WM->getCurrentTime() - m_timeRestartLook < RESTART_LOOK_CYCLES)
+    return turnBodyToPoint(VecPosition(-GOAL_LINE_X, 0.0), 1);
+  if (posAgent.getX() < OWN_THIRD_X) {
+    const double dSide = WM->getBallPos().getY() < 0.0 ? -1.0 : 1.0;
+    return kickTo(VecPosition(WIDE_CLEAR_X, dSide * WIDE_CLEAR_Y), WIDE_CLEAR_END_SPEED);
+  }
+  const SoccerCommand pass = makeLeadingPassIfNecessary(false);
+  if (!pass.isIllegal()) return pass;
+  return kickTo(m_posGoalL, SS->getBallSpeedMax());
 }
 
 double Player::chooseDribbleDirection() const {

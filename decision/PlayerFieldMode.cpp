@@ -73,12 +73,12 @@ ActionT Player::determinePlayerActionMode() {
   // Rule 4: play and set pieces.
   useFormation(FT_PLAY);
   if (WM->getConfidence(OBJECT_BALL) < PS->getBallConfThr()) return ACT_SEARCH_BALL;
-  // While the referee holds the ball every kick is refused: our taker waits
-  // at it facing it, and at their restart the ball is not ours to play.
-  if (WM->isBallKickable()) {
-    if (!WM->isBallHeldByReferee()) return ACT_KICK_BALL;
-    if (!WM->getPlayModeState().isDeadBallThem()) return ACT_TURN_BODY_TO_BALL;
-  }
+  // While the referee holds the ball for their restart, the ball at the
+  // feet is not ours to play (our own taker's kicks wait, see
+  // determinePlayerActionWithBall).
+  if (WM->isBallKickable() &&
+      !(WM->isBallHeldByReferee() && WM->getPlayModeState().isDeadBallThem()))
+    return ACT_KICK_BALL;
 
   // An opponent's ball within reach of a tackle likely to take it.
   if (WM->isConfidenceVeryGood(OBJECT_BALL) && WM->isBallKickableByOpponents() &&

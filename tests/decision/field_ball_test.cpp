@@ -81,6 +81,47 @@ TEST(FieldWithBall, ATakerWhoseKickAtTheStillBallWasRefusedStepsNearer) {
   }
 }
 
+// While the referee holds the ball after a call, the taker who would pass
+// faces the ball instead (the server refuses every kick); once the free
+// kick is given, or the clock has gone on, he passes.
+TEST(FieldWithBall, TheTakerKicksOnlyOnceTheRefereeGivesTheRestart) {
+  const struct {
+    const char* name;
+    PlayModeT pm;
+    RefereeMessageT call;
+    int iThen; // 0: nothing more; 1: the free kick given; 2: the next cycle
+    bool bKicks;
+  } cases[] = {
+      {"held after their foul", PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT, 0, false},
+      {"held after their offside", PM_OFFSIDE_RIGHT, REFC_OFFSIDE_RIGHT, 0, false},
+      {"the free kick given", PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT, 1, true},
+      {"the clock gone on, no mode heard", PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatingFixture f(7);
+    f.wm.getInbox().access()->setPlayMode(c.pm, c.call, f.wm.getCurrentCycle());
+    f.wm.applySensoryInput();
+    if (c.iThen == 1) {
+      f.wm.getInbox().access()->setPlayMode(PM_FREE_KICK_LEFT, REFC_FREE_KICK_LEFT,
+                                            f.wm.getCurrentCycle());
+      f.wm.applySensoryInput();
+    } else if (c.iThen == 2) {
+      f.advance(1);
+      f.setStamina(f.ss.getStaminaMax()); // the body sense's default would tire him
+    }
+    withBall(f, VecPosition(0, 10), 90.0);
+    f.place(OBJECT_TEAMMATE_9, VecPosition(5, 25));
+    f.place(OBJECT_OPPONENT_4, VecPosition(20, -10));
+    ASSERT_EQ(f.wm.isBallHeldByReferee(), !c.bKicks);
+    const SoccerCommand com = f.player.determinePlayerActionWithBall();
+    if (c.bKicks)
+      EXPECT_EQ(com.m_commandType, CMD_KICK);
+    else
+      EXPECT_TRUE(sameCommand(com, f.player.turnBodyToObject(OBJECT_BALL)));
+  }
+}
+
 TEST(FieldWithBall, AFreshTakerWithSomebodyToPassToKicksTheSetPieceAtOnce) {
   RatingFixture f(7);
   f.setPlayMode(PM_FREE_KICK_LEFT);

@@ -108,33 +108,10 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_BALL, VecPosition(0.5, 0));
      },
      ACT_KICK_BALL},
-    {"our free kick the referee still holds after their foul, ball at the feet: face it", 7,
+    {"our free kick the referee still holds after their foul: the taker's (he kicks not yet)", 7,
      PM_FREE_KICK_LEFT,
      [](DecisionFixture& f) {
        callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
-     },
-     ACT_TURN_BODY_TO_BALL},
-    {"the same after their offside", 7, PM_OFFSIDE_RIGHT,
-     [](DecisionFixture& f) {
-       callBy(f, PM_OFFSIDE_RIGHT, REFC_OFFSIDE_RIGHT);
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
-     },
-     ACT_TURN_BODY_TO_BALL},
-    {"the free kick given after the foul: kick", 7, PM_FREE_KICK_LEFT,
-     [](DecisionFixture& f) {
-       callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
-       callBy(f, PM_FREE_KICK_LEFT, REFC_FREE_KICK_LEFT);
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
-     },
-     ACT_KICK_BALL},
-    {"the clock gone on after the foul, no new mode heard: kick", 7, PM_FREE_KICK_LEFT,
-     [](DecisionFixture& f) {
-       callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
-       f.advance(1);
        f.placeAgent(VecPosition(0, 0));
        f.place(OBJECT_BALL, VecPosition(0.5, 0));
      },
