@@ -224,8 +224,7 @@ void ActHandler::noteHoleLocked(Time now, SenseData& in) {
   const CommandRecord& commands = in.getCommands();
   for (int c = 1; c < SendStatistics::NR_COUNTED; ++c) {
     const CommandT cmd = static_cast<CommandT>(c);
-    if (commands.getQueuedCommand(cmd).m_time == m_timeLastSent && !commands.isPerformed(cmd))
-      ++m_stats.iHolesByCommand[c];
+    if (commands.isRefused(cmd, now)) ++m_stats.iHolesByCommand[c];
   }
   // Step 1: frozen after the own tackle: no cause of the runtime's, and no
   // lateness for the send moment to react to.

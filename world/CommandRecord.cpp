@@ -51,9 +51,13 @@ Time CommandRecord::getTimeJudged(Time timeSense) const {
   return timeSense - 1;
 }
 
+bool CommandRecord::isRefused(CommandT c, Time timeSense) const {
+  return isValid(c) && m_queuedCommands[c].m_time == getTimeJudged(timeSense) &&
+         !m_bPerformedCommands[c];
+}
+
 bool CommandRecord::isQueuedActionPerformed(Time timeSense) const {
-  const Time timePrevious = getTimeJudged(timeSense);
   for (int c = CMD_ILLEGAL; c <= CMD_SAY; ++c)
-    if (m_queuedCommands[c].m_time == timePrevious && !m_bPerformedCommands[c]) return false;
+    if (isRefused(static_cast<CommandT>(c), timeSense)) return false;
   return true;
 }

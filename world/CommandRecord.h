@@ -36,6 +36,9 @@ public:
   // last of them, not `timeSense` - 1 (the first); `timeSense` - 1 while
   // no earlier body sense is known.
   Time getTimeJudged(Time timeSense) const;
+  // The command of kind `c` was sent in the cycle judged by `timeSense` and
+  // its counter did not move: the server did not perform it.
+  bool isRefused(CommandT c, Time timeSense) const;
   // False when a command sent in the cycle judged by `timeSense` was not
   // performed according to its counters.
   bool isQueuedActionPerformed(Time timeSense) const;

@@ -116,7 +116,7 @@ public:
   // next cycle: the server refuses every kick meanwhile. True from the call
   // to the next mode, within the cycle the call was heard in.
   bool isBallHeldByReferee() const;
-  // The kick sent in the cycle before the last body sense was not performed
+  // The kick sent in the cycle the last body sense judges was not performed
   // by it: the ball was out of reach, or the referee held it.
   bool isLastKickRefused() const;
   VecPosition getPenaltyPoint(SideT side) const;

@@ -23,9 +23,7 @@ bool WorldModel::isBallHeldByReferee() const {
 }
 
 bool WorldModel::isLastKickRefused() const {
-  const SoccerCommand& kick = m_commands.getQueuedCommand(CMD_KICK);
-  return kick.m_commandType == CMD_KICK && kick.m_time.getTime() >= 0 &&
-         kick.m_time == m_commands.getTimeJudged(m_timeLastSenseMessage) && !m_commands.isPerformed(CMD_KICK);
+  return m_commands.isRefused(CMD_KICK, m_timeLastSenseMessage);
 }
 
 int WorldModel::getTimeSinceLastTackle() const {

@@ -15,6 +15,12 @@ void ballWithTeammate(DecisionFixture& f, VecPosition posBall) {
   f.place(OBJECT_TEAMMATE_10, posBall + VecPosition(-0.5, 0));
 }
 
+// The agent at the centre spot with the ball at its feet, just seen.
+void ballAtTheFeet(DecisionFixture& f) {
+  f.placeAgent(VecPosition(0, 0));
+  f.place(OBJECT_BALL, VecPosition(0.5, 0));
+}
+
 // The referee's call `rm`, heard in the current cycle, gave the mode `pm`.
 void callBy(DecisionFixture& f, PlayModeT pm, RefereeMessageT rm) {
   f.wm.getInbox().access()->setPlayMode(pm, rm, f.wm.getCurrentCycle());
@@ -102,26 +108,19 @@ const FieldCase kFieldCases[] = {
        f.place(OBJECT_BALL, VecPosition(0.5, 0), 30);
      },
      ACT_SEARCH_BALL},
-    {"ball at the feet: kick", 7, PM_PLAY_ON,
-     [](DecisionFixture& f) {
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
-     },
-     ACT_KICK_BALL},
+    {"ball at the feet: kick", 7, PM_PLAY_ON, ballAtTheFeet, ACT_KICK_BALL},
     {"our free kick the referee still holds after their foul: the taker's (he kicks not yet)", 7,
      PM_FREE_KICK_LEFT,
      [](DecisionFixture& f) {
        callBy(f, PM_FREE_KICK_LEFT, REFC_FOUL_RIGHT);
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+       ballAtTheFeet(f);
      },
      ACT_KICK_BALL},
     {"their free kick after our foul, ball at the feet: not played, off to his place", 7,
      PM_FREE_KICK_RIGHT,
      [](DecisionFixture& f) {
        callBy(f, PM_FREE_KICK_RIGHT, REFC_FOUL_LEFT);
-       f.placeAgent(VecPosition(0, 0));
-       f.place(OBJECT_BALL, VecPosition(0.5, 0));
+       ballAtTheFeet(f);
      },
      ACT_MOVE_TO_STRATEGIC_POSITION_SLOW},
     {"defender, an opponent's ball 1.2 m ahead (95 % likely): tackle", 3, PM_PLAY_ON,
